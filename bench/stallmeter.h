@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+// What a user feels as a frozen window: a 5 ms timer on the window's thread,
+// and the longest gap between two of its ticks (or between the last tick and
+// the end) while the measured work runs. The work must leave its long part to
+// other threads and keep the event loop turning, or the gap is its length.
+namespace Bench {
+
+class StallMeter
+{
+public:
+    StallMeter()
+    {
+        m_timer.setInterval(5);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { tick(); });
+    }
+
+    void start()
+    {
+        m_longestNs = 0;
+        m_clock.start();
+        m_lastNs = 0;
+        m_timer.start();
+    }
+
+    // Ends the measurement; returns the longest gap in milliseconds.
+    double stop()
+    {
+        tick();
+        m_timer.stop();
+        return double(m_longestNs) / 1e6;
+    }
+
+    double longestGapMs() const { return double(m_longestNs) / 1e6; }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longestNs = std::max(m_longestNs, now - m_lastNs);
+        m_lastNs = now;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_lastNs = 0;
+    qint64 m_longestNs = 0;
+};
+
+// Runs the event loop until `done` says so or `timeoutMs` passes, and returns
+// the longest gap of the window's thread meanwhile. `begin` starts the work
+// (it runs inside the measurement, so a synchronous part of it counts).
+inline double measureStallMs(const std::function<void()> &begin, const std::function<bool()> &done,
+                             int timeoutMs = 600000)
+{
+    StallMeter meter;
+    meter.start();
+    begin();
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    QCoreApplication::processEvents();
+    return meter.stop();
+}
+
+// One figure line: the longest gap against the 100 ms a user does not notice.
+inline void printStallVs100ms(const char *name, double longestGapMs)
+{
+    std::printf("%s: %.2fx (target <= 1.0)\n", name, longestGapMs / 100.0);
+    std::fflush(stdout);
+}
+
+} // namespace Bench
