@@ -68,7 +68,8 @@ inline double measureStallMs(const std::function<void()> &begin, const std::func
     QElapsedTimer waited;
     waited.start();
     while (!done() && waited.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        // The meter's own timer wakes the loop at least every 5 ms.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     return meter.stop();
 }
