@@ -1,5 +1,7 @@
 #include "data/database.h"
 
+#include "data/sqlvalues.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -38,6 +40,7 @@ constexpr Migration kMigrations[] = {
     {6, "register_indexes", ":/sql/sql/migrations/006_register_indexes.sql"},
     {7, "payee_index", ":/sql/sql/migrations/007_payee_index.sql"},
     {8, "utc_timestamps", ":/sql/sql/migrations/008_utc_timestamps.sql"},
+    {9, "stamp_forms", ":/sql/sql/migrations/009_stamp_forms.sql"},
 };
 
 const char kSchemaVersionSql[] =
@@ -182,6 +185,8 @@ bool Database::open(const QString &path)
     const QVariant handle = m_db.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
         m_handle = *static_cast<sqlite3 *const *>(handle.data());
+    // Migrations read stamps with the program's own reader.
+    SqlValues::registerStampFunction(m_handle);
     if (m_handle) {
         // Every row written, through any statement or trigger of this
         // connection; other connections' commits show in data_version.

@@ -4,6 +4,10 @@
 #include <QSqlError>
 #include <QTimeZone>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+
 namespace SqlValues {
 
 namespace {
@@ -65,7 +69,126 @@ std::optional<QDateTime> fastIsoDateTime(Text text)
     return QDateTime(*date, time, Qt::UTC);
 }
 
+// The instant of a local wall-clock time, given as seconds as if it were
+// UTC. Around a clock change one wall time may have two instants (the
+// earlier is taken) or none (the offset before the gap is taken).
+qint64 localWallToUtc(qint64 wall)
+{
+    constexpr qint64 kDay = 86400;
+    const auto offsetAt = [](qint64 instant) {
+        return qint64(QDateTime::fromSecsSinceEpoch(instant, Qt::LocalTime).offsetFromUtc());
+    };
+    const qint64 before = offsetAt(wall - kDay);
+    const qint64 after = offsetAt(wall + kDay);
+    const bool beforeFits = offsetAt(wall - before) == before;
+    const bool afterFits = offsetAt(wall - after) == after;
+    if (beforeFits && afterFits)
+        return wall - std::max(before, after);
+    if (afterFits)
+        return wall - after;
+    return wall - before;
+}
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+void stampFunction(sqlite3_context *context, int, sqlite3_value **values)
+{
+    if (sqlite3_value_type(values[0]) != SQLITE_TEXT) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const char *bytes = reinterpret_cast<const char *>(sqlite3_value_text(values[0]));
+    const QDateTime stamp = readStamp(QString::fromUtf8(bytes, sqlite3_value_bytes(values[0])));
+    if (!stamp.isValid()) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray stored = isoDateTime(stamp).toUtf8();
+    sqlite3_result_text(context, stored.constData(), int(stored.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
+
+QDateTime readStamp(QStringView text)
+{
+    text = text.trimmed();
+    if (text.size() < 10 || unitAt(text, 4) != u'-' || unitAt(text, 7) != u'-')
+        return QDateTime();
+    const int year = digits(text, 0, 4);
+    const int month = digits(text, 5, 2);
+    const int day = digits(text, 8, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return QDateTime();
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return QDateTime();
+
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    qsizetype at = 10;
+    if (text.size() > 10) {
+        const char16_t separator = unitAt(text, 10);
+        if ((separator != u'T' && separator != u't' && separator != u' ') || text.size() < 16
+            || unitAt(text, 13) != u':')
+            return QDateTime();
+        hour = digits(text, 11, 2);
+        minute = digits(text, 14, 2);
+        at = 16;
+        if (at < text.size() && unitAt(text, at) == u':') {
+            second = at + 3 <= text.size() ? digits(text, at + 1, 2) : -1;
+            at += 3;
+            if (at < text.size() && (unitAt(text, at) == u'.' || unitAt(text, at) == u',')) {
+                const qsizetype first = ++at;
+                while (at < text.size() && isDigit(unitAt(text, at)))
+                    ++at;
+                if (at == first)
+                    return QDateTime();
+            }
+        }
+    }
+    const QTime time(hour, minute, second);
+    if (hour < 0 || minute < 0 || second < 0 || !time.isValid())
+        return QDateTime();
+    const qint64 wall = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+    if (at == text.size())
+        return QDateTime::fromSecsSinceEpoch(localWallToUtc(wall), Qt::UTC);
+    if (at == 10)
+        return QDateTime(); // a zone needs a time of day
+
+    const char16_t zone = unitAt(text, at);
+    if ((zone == u'Z' || zone == u'z') && at + 1 == text.size())
+        return QDateTime::fromSecsSinceEpoch(wall, Qt::UTC);
+    if (zone != u'+' && zone != u'-')
+        return QDateTime();
+    const QStringView offset = text.sliced(at + 1);
+    int offsetHours = -1;
+    int offsetMinutes = 0;
+    if (offset.size() == 2) {
+        offsetHours = digits(offset, 0, 2);
+    } else if (offset.size() == 4) {
+        offsetHours = digits(offset, 0, 2);
+        offsetMinutes = digits(offset, 2, 2);
+    } else if (offset.size() == 5 && unitAt(offset, 2) == u':') {
+        offsetHours = digits(offset, 0, 2);
+        offsetMinutes = digits(offset, 3, 2);
+    }
+    if (offsetHours < 0 || offsetHours > 23 || offsetMinutes < 0 || offsetMinutes > 59)
+        return QDateTime();
+    const qint64 offsetSeconds = (offsetHours * 3600 + offsetMinutes * 60) * (zone == u'-' ? -1 : 1);
+    return QDateTime::fromSecsSinceEpoch(wall - offsetSeconds, Qt::UTC);
+}
+
+bool registerStampFunction(sqlite3 *handle)
+{
+    return handle
+        && sqlite3_create_function_v2(handle, "utc_stamp", 1, SQLITE_UTF8, nullptr, stampFunction, nullptr, nullptr,
+               nullptr)
+               == SQLITE_OK;
+}
 
 QString isoDate(const QDate &date)
 {
@@ -117,9 +240,7 @@ QDateTime parseIsoDateTime(QStringView text)
 {
     if (std::optional<QDateTime> time = fastIsoDateTime(text))
         return *std::move(time);
-    if (text.isEmpty())
-        return QDateTime();
-    return QDateTime::fromString(text.toString(), Qt::ISODate);
+    return readStamp(text);
 }
 
 QDate parseIsoDate(QByteArrayView utf8)

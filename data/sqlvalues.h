@@ -10,6 +10,8 @@
 
 #include <optional>
 
+struct sqlite3;
+
 // One way to move values between records and SQL. A null QString binds as
 // SQL NULL, so NOT NULL text columns go through sqlText().
 namespace SqlValues {
@@ -46,6 +48,21 @@ QString isoDate(const QDate &date);
 // zone the time is in; empty for an invalid time.
 QString isoDateTime(const QDateTime &time);
 QString nowUtcIso();
+
+// Reads a time stamp in any form it may have been written in: the stored
+// form, an offset as +hh:mm, +hhmm or +hh, "Z" or "z", "T", "t" or a space
+// between date and time, seconds left out, a fraction of a second (cut, not
+// rounded, so a stamp never moves into the next second), white space around
+// it, or a date alone. A stamp without a zone is local time; one that falls
+// into a gap of the clock change is read with the offset before the gap,
+// and one the clock shows twice as the earlier of the two. The result is in
+// UTC with whole seconds; invalid for text that is no time stamp. Every
+// stamp that enters (a migration, a restore, a pull) is read by this one
+// function, so one text gives one value whichever way it comes in.
+QDateTime readStamp(QStringView text);
+// The same as SQL: utc_stamp(text) gives the stored form, or NULL for text
+// that is no time stamp. Registered on the connection for migrations.
+bool registerStampFunction(sqlite3 *handle);
 
 QVariant sqlDate(const QDate &date);
 QVariant sqlDateTime(const QDateTime &time);

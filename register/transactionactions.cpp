@@ -118,17 +118,30 @@ bool migrateStartingBalance(AppState *app, const Account &account, const QDate &
 }
 
 // Inside a guarded write: the edited row and its transfer partner. The
-// other leg of a transfer takes the date and negated amount; it is written
-// only into a live account (a pull may have deleted that account before its
-// rows), otherwise nothing is written and the guard says why.
-bool writeEdited(AppState *app, UserWrite &guard, const Transaction &edited)
+// partner must still hold the amount and date it held when the window read
+// its leg (`partnerCopy`): a pull may have brought one leg of a change made
+// on another device, and writing over it would lose that change everywhere.
+// A partner deleted on its own is left alone. Changing the amount or date
+// moves the other leg too, and only into a live account (a pull may have
+// deleted that account before its rows); otherwise nothing is written and
+// the guard says why.
+bool writeEdited(AppState *app, UserWrite &guard, const Transaction &edited, const Transaction &stored,
+    const std::optional<Transaction> &partnerCopy)
 {
     TransactionRepository *transactions = app->transactionRepository();
     std::optional<Transaction> partner;
     if (!edited.transferLinkId.isEmpty())
         partner = transactions->findById(edited.transferLinkId);
-    const bool partnerFollows = partner && !partner->deletedAt
-        && (partner->amount != -edited.amount || partner->date != edited.date);
+    const bool partnerLive = partner && !partner->deletedAt;
+    if (partnerLive) {
+        const bool asRead = partnerCopy && !partnerCopy->deletedAt && partnerCopy->id == partner->id
+            && partnerCopy->amount == partner->amount && partnerCopy->date == partner->date;
+        if (!guard.expectCurrent(asRead))
+            return false;
+    }
+    const bool moved = edited.amount != stored.amount || edited.date != stored.date;
+    const bool partnerFollows =
+        partnerLive && moved && (partner->amount != -edited.amount || partner->date != edited.date);
     if (partnerFollows && !guard.expectLiveAccount(partner->accountId))
         return false;
     if (!transactions->update(edited))
@@ -141,10 +154,31 @@ bool writeEdited(AppState *app, UserWrite &guard, const Transaction &edited)
     return transactions->update(*partner);
 }
 
-bool writeEditedWithSplitLines(AppState *app, UserWrite &guard, const Transaction &edited,
-    const QList<SplitLine> &lines)
+bool writeEditedWithSplitLines(AppState *app, UserWrite &guard, const Transaction &edited, const Transaction &stored,
+    const std::optional<Transaction> &partnerCopy, const QList<SplitLine> &lines)
 {
-    return writeEdited(app, guard, edited) && saveSplitLines(app, edited, lines);
+    return writeEdited(app, guard, edited, stored, partnerCopy) && saveSplitLines(app, edited, lines);
+}
+
+// The other leg as a form reads it, together with the leg it opens on.
+std::optional<Transaction> readPartner(AppState *app, const Transaction &leg)
+{
+    if (leg.transferLinkId.isEmpty())
+        return std::nullopt;
+    return app->transactionRepository()->findById(leg.transferLinkId);
+}
+
+// A window that shows one leg (a register row) shows it as one half of a
+// whole transfer: the other leg as it read it is that leg's mirror.
+std::optional<Transaction> mirroredPartner(const Transaction &leg)
+{
+    if (leg.transferLinkId.isEmpty())
+        return std::nullopt;
+    Transaction partner;
+    partner.id = leg.transferLinkId;
+    partner.amount = -leg.amount;
+    partner.date = leg.date;
+    return partner;
 }
 
 std::optional<Transaction> liabilityOpeningBalance(AppState *app, const QString &accountId)
@@ -250,8 +284,14 @@ bool confirmDelete(AppState *app, Transaction transaction, QWidget *parent)
 
 WriteResult updateTransaction(AppState *app, const Transaction &edited, const Transaction &copy)
 {
+    return updateTransaction(app, edited, copy, mirroredPartner(copy));
+}
+
+WriteResult updateTransaction(AppState *app, const Transaction &edited, const Transaction &copy,
+    const std::optional<Transaction> &partnerCopy)
+{
     return writeOverCopy(app, copy, [&](UserWrite &guard, const Transaction &stored) {
-        return writeEdited(app, guard, keptBookkeeping(edited, stored));
+        return writeEdited(app, guard, keptBookkeeping(edited, stored), stored, partnerCopy);
     });
 }
 
@@ -298,6 +338,7 @@ bool editTransaction(AppState *app, Transaction transaction, const TypedEntry &t
 {
     if (transaction.id.isEmpty())
         return false;
+    const std::optional<Transaction> partnerCopy = readPartner(app, transaction);
     TransactionFormDialog dialog(app, transaction, parent);
     if (typed.values.id != transaction.id) {
         dialog.prefill(typed.values);
@@ -311,7 +352,8 @@ bool editTransaction(AppState *app, Transaction transaction, const TypedEntry &t
         if (!splitLinesHaveCategories(lines, parent))
             return kRefused;
         return writeOverCopy(app, transaction, [&](UserWrite &guard, const Transaction &stored) {
-            return writeEditedWithSplitLines(app, guard, keptBookkeeping(dialog.transaction(), stored), lines);
+            return writeEditedWithSplitLines(app, guard, keptBookkeeping(dialog.transaction(), stored), stored,
+                partnerCopy, lines);
         });
     });
 }
@@ -320,6 +362,7 @@ bool editSplits(AppState *app, Transaction transaction, QWidget *parent)
 {
     if (transaction.id.isEmpty())
         return false;
+    const std::optional<Transaction> partnerCopy = readPartner(app, transaction);
     const QList<SplitLine> current = app->splitLineRepository()->listByTransaction(transaction.id);
     SplitEditorDialog dialog(app, transaction.amount, current, accountCurrency(app, transaction.accountId), parent);
     return runUntilSaved(app, dialog, parent, [&]() -> Attempt {
@@ -334,7 +377,8 @@ bool editSplits(AppState *app, Transaction transaction, QWidget *parent)
             edited.categoryId.clear();
         markEdited(edited);
         return writeOverCopy(app, transaction, [&](UserWrite &guard, const Transaction &stored) {
-            return writeEditedWithSplitLines(app, guard, keptBookkeeping(edited, stored), lines);
+            return writeEditedWithSplitLines(app, guard, keptBookkeeping(edited, stored), stored, partnerCopy,
+                lines);
         });
     });
 }

@@ -94,9 +94,13 @@ Transaction makeTransferCounterpart(AppState *app, Transaction &transaction, con
 WriteResult insertNewTransaction(AppState *app, const Transaction &transaction,
     const std::optional<Transaction> &counterpart = std::nullopt, const QList<SplitLine> &splitLines = {});
 // Writes the edited transaction while its stored row is still `copy` (the
-// row the edit was made from); the other leg of a transfer takes its date
-// and the negated amount. Both or neither.
+// row the edit was made from) and the other leg of a transfer still holds
+// the amount and date of `partnerCopy` (read with the copy); without one,
+// the other leg is expected to mirror the copy. A changed amount or date
+// moves the other leg too (negated amount, same date). Both or neither.
 WriteResult updateTransaction(AppState *app, const Transaction &edited, const Transaction &copy);
+WriteResult updateTransaction(AppState *app, const Transaction &edited, const Transaction &copy,
+    const std::optional<Transaction> &partnerCopy);
 // Soft-deletes the transaction and its live transfer partner, both or
 // neither, while its stored row is still `copy`.
 WriteResult deleteTransaction(AppState *app, const Transaction &copy);

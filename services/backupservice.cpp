@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/sqlvalues.h"
 #include "services/backuparchive.h"
+#include "services/categoryservice.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -173,10 +174,15 @@ std::optional<QVariant> columnValue(const QJsonValue &value, const Column &colum
     case ColumnKind::Timestamp: {
         if (!value.isString())
             return std::nullopt;
-        // A stamp written with a zone or fractions is stored as UTC; other
-        // text is left as it is.
-        const QDateTime stamp = SqlValues::parseIsoDateTime(value.toString());
-        return QVariant(stamp.isValid() ? SqlValues::isoDateTime(stamp) : withoutNul(value.toString()));
+        // Every stamp is stored in the one form, read as the migrations and
+        // the sync read it; text that is no stamp is refused.
+        const QString text = value.toString();
+        if (text.isEmpty())
+            return QVariant(text);
+        const QDateTime stamp = SqlValues::readStamp(text);
+        if (!stamp.isValid())
+            return std::nullopt;
+        return QVariant(SqlValues::isoDateTime(stamp));
     }
     case ColumnKind::Text:
         if (value.isString())
@@ -184,6 +190,14 @@ std::optional<QVariant> columnValue(const QJsonValue &value, const Column &colum
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+// A stored stamp in the one form, so that it compares with the backup's as
+// times do; text that is no stamp as it is.
+QString storedStamp(const QString &text)
+{
+    const QDateTime stamp = SqlValues::readStamp(text);
+    return stamp.isValid() ? SqlValues::isoDateTime(stamp) : text;
 }
 
 // The error text for an entry that could not be read.
@@ -280,7 +294,9 @@ public:
                 m_columns.insert(name, column);
             }
         }
-        m_lookup.prepare(QStringLiteral("SELECT id, updated_at FROM %1 WHERE id = ?").arg(quotedIdentifier(table)));
+        m_lookup.prepare(QStringLiteral("SELECT id, updated_at, %2 FROM %1 WHERE id = ?")
+                .arg(quotedIdentifier(table),
+                    table == QLatin1String("categories") ? QStringLiteral("is_default") : QStringLiteral("0")));
     }
 
     // Nothing when the row has no id or holds a key that is no column, or a
@@ -331,11 +347,18 @@ public:
         if (!m_lookup.exec())
             return failure(m_lookup);
         const bool exists = m_lookup.next();
-        const QString storedUpdatedAt = exists ? m_lookup.value(1).toString() : QString();
+        const QString storedUpdatedAt = exists ? storedStamp(m_lookup.value(1).toString()) : QString();
+        const bool seededDefault = exists && m_lookup.value(2).toInt() == 1
+                                   && storedUpdatedAt == SqlValues::isoDateTime(CategoryService::seedStamp());
         m_lookup.finish();
         KeySet &keySet = m_keySets[size_t(row.keySet)];
         if (!exists)
             return insert(keySet, row.values);
+        // A default category as a new install seeded it holds nothing of the
+        // user's: the backup's row (renamed, deleted) takes its place in
+        // every mode.
+        if (seededDefault)
+            return update(keySet, row);
 
         switch (m_mode) {
         case int(BackupImportMode::SkipExisting):

@@ -156,7 +156,7 @@ bool CategoryService::addDefaultCategory(const QString &englishName, const QStri
             return true;
     }
 
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime seeded = seedStamp();
     Category category;
     category.id = id;
     category.name = displayName;
@@ -167,9 +167,16 @@ bool CategoryService::addDefaultCategory(const QString &englishName, const QStri
     category.isDefault = true;
     category.version = 1;
     category.syncStatus = SyncStatus::Pending;
-    category.createdAt = now;
-    category.updatedAt = now;
+    category.createdAt = seeded;
+    category.updatedAt = seeded;
     return m_categories->insert(category);
+}
+
+QDateTime CategoryService::seedStamp()
+{
+    // Older than any edit a user makes, so that the user's own copy of a
+    // default (renamed or deleted, restored from a backup) is the newer one.
+    return QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
 }
 
 QString CategoryService::defaultCategoryId(const QString &typeText, const QString &parentEnglishName,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -33,6 +34,9 @@ public:
                                      const QString &englishName);
     // The preference that records that the tree was written.
     static QString writtenMarkerKey();
+    // The created and updated stamp of every seeded default: older than
+    // any user edit.
+    static QDateTime seedStamp();
 
 private:
     bool writeDefaultCategories(bool onlyWhenTreeStarted);

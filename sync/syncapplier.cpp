@@ -391,6 +391,15 @@ bool reportImpossibleAmount(const Record &record, const QJsonObject &json)
     return true;
 }
 
+bool reportUnreadableValue(const QString &serverId, const QJsonObject &json)
+{
+    const QString key = unreadableValue(json);
+    if (key.isEmpty())
+        return false;
+    qWarning() << "Sync: skipping server record whose" << key << "cannot be read:" << serverId;
+    return true;
+}
+
 } // namespace
 
 template <typename Record, typename Repository>
@@ -429,7 +438,8 @@ SyncApplier::Outcome SyncApplier::applyRecord(Kind kind, Repository *repository,
 
     Record record = recordFromServer<Record>(json, local);
     record.id = id;
-    if (reportBrokenKeyDate(record) || reportImpossibleAmount(record, json))
+    if (reportBrokenKeyDate(record) || reportImpossibleAmount(record, json)
+        || reportUnreadableValue(record.serverId, json))
         return Outcome::Skipped;
 
     const Deletion deletion = readDeletion(json);

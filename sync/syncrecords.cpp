@@ -209,13 +209,10 @@ int readInt(const QJsonObject &object, QLatin1String key)
 
 qint64 readMoney(const QJsonObject &object, QLatin1String key)
 {
-    const QJsonValue value = object.value(key);
-    if (!value.isDouble())
-        return 0;
-    // A number that is no whole count of minor units in range reads as the
-    // one amount no record may hold, so the record is refused rather than
-    // stored as 0 or rounded.
-    return wholeNumber(value).value_or(std::numeric_limits<qint64>::min());
+    // Anything but a whole count of minor units in range (text, null, a
+    // flag, nothing at all, a fraction) reads as the one amount no record
+    // may hold, so the record is refused rather than stored as 0 or rounded.
+    return wholeNumber(object.value(key)).value_or(std::numeric_limits<qint64>::min());
 }
 
 bool readFlag(const QJsonObject &object, QLatin1String key)
@@ -252,10 +249,33 @@ QDate readDate(const QJsonObject &object, QLatin1String key)
 
 QDateTime readTimestamp(const QJsonObject &object, QLatin1String key)
 {
-    const QString value = readText(object, key);
-    if (value.isEmpty() || !value.contains(QLatin1Char('T')))
-        return QDateTime();
-    return QDateTime::fromString(value, Qt::ISODate);
+    return SqlValues::readStamp(readText(object, key));
+}
+
+QString unreadableValue(const QJsonObject &object)
+{
+    // Stamps and dates may be left out (null or absent); what is there must
+    // be text that reads as one.
+    static const QLatin1String stamps[] = {QLatin1String("created_at"), QLatin1String("updated_at"),
+        QLatin1String("deleted_at"), QLatin1String("completed_at")};
+    static const QLatin1String dates[] = {QLatin1String("date"), QLatin1String("start_date"),
+        QLatin1String("end_date"), QLatin1String("next_due_date"), QLatin1String("statement_date")};
+    const auto given = [&object](QLatin1String key) {
+        const QJsonValue value = object.value(key);
+        return !value.isUndefined() && !value.isNull();
+    };
+    for (const QLatin1String key : stamps) {
+        if (!given(key))
+            continue;
+        const QJsonValue value = object.value(key);
+        if (!value.isString() || (!value.toString().isEmpty() && !SqlValues::readStamp(value.toString()).isValid()))
+            return key;
+    }
+    for (const QLatin1String key : dates) {
+        if (given(key) && !object.value(key).isString())
+            return key;
+    }
+    return QString();
 }
 
 Deletion readDeletion(const QJsonObject &object)

@@ -36,7 +36,9 @@ QJsonObject changeRecord(QLatin1String entityType, const QString &id, int versio
                          const QJsonObject &payload);
 
 // Reading rules of server values: a value of the wrong JSON type reads as
-// the default (empty text, 0, false, an invalid date or time).
+// the default (empty text, 0, false, an invalid date or time). An amount is
+// the exception: anything but a whole number in range reads as INT64_MIN,
+// which no record may hold, so its record is refused.
 QString readText(const QJsonObject &object, QLatin1String key);
 int readInt(const QJsonObject &object, QLatin1String key);
 qint64 readMoney(const QJsonObject &object, QLatin1String key);
@@ -44,6 +46,10 @@ bool readFlag(const QJsonObject &object, QLatin1String key);
 QDate readDate(const QJsonObject &object, QLatin1String key);
 QDateTime readTimestamp(const QJsonObject &object, QLatin1String key);
 QDate parseServerDate(const QString &text);
+// The key of a time stamp or date the record gives in a form that cannot be
+// read (not text, or text that is no stamp); empty when there is none. Such
+// a record is refused whole, as one with an amount out of range.
+QString unreadableValue(const QJsonObject &object);
 
 struct Deletion
 {

@@ -28,7 +28,8 @@ private Q_SLOTS:
         QCOMPARE(applied, QStringList({QStringLiteral("1 initial"), QStringLiteral("2 recon_sync"),
                                        QStringLiteral("3 recurring_lead_days"), QStringLiteral("4 recurring_interval"),
                                        QStringLiteral("5 recurring_semimonthly"), QStringLiteral("6 register_indexes"),
-                                       QStringLiteral("7 payee_index"), QStringLiteral("8 utc_timestamps")}));
+                                       QStringLiteral("7 payee_index"), QStringLiteral("8 utc_timestamps"),
+                                       QStringLiteral("9 stamp_forms")}));
         QCOMPARE(f.scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
         QCOMPARE(f.scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
         // Running again applies nothing.
@@ -61,7 +62,7 @@ private Q_SLOTS:
         QVERIFY(db.open(path));
         QSignalSpy applied(&db, &Database::migrationApplied);
         QVERIFY(db.migrate());
-        QCOMPARE(applied.count(), 6);
+        QCOMPARE(applied.count(), 7);
         QCOMPARE(applied.first().at(0).toInt(), 3);
         QSqlQuery query(*db.db());
         QVERIFY(query.exec(QStringLiteral("SELECT created_at, updated_at, version, sync_status FROM reconciliations")));

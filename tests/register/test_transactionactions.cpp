@@ -1,4 +1,5 @@
 #include "registerfixture.h"
+#include "registerharness.h"
 #include "support/testmain.h"
 
 #include "data/accountrepository.h"
@@ -596,6 +597,113 @@ private Q_SLOTS:
             QCOMPARE(partner.amount, qint64(25000));
             QCOMPARE(partner.version, partnerBefore.version + 1);
         }
+    }
+
+    // An edit of one transfer leg expects the other leg as it was read with
+    // it: when a pull brought half of a change made on another device (the
+    // other leg's amount or date) meanwhile, nothing is written, the user is
+    // told once and the register shows what is stored. A change the edit
+    // would not write over (the other leg's memo) holds up nothing.
+    void aTransferEditExpectsTheOtherLegAsRead_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("pulled");
+        QTest::addColumn<bool>("refused");
+        for (const char *from : {"form", "register"}) {
+            QTest::addRow("%s, memo edited, other leg's amount pulled", from) << from << "memo" << "amount" << true;
+            QTest::addRow("%s, amount edited, other leg's date pulled", from) << from << "amount" << "date" << true;
+            QTest::addRow("%s, amount edited, other leg's memo pulled", from) << from << "amount" << "memo" << false;
+        }
+    }
+
+    void aTransferEditExpectsTheOtherLegAsRead()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, edit);
+        QFETCH(QString, pulled);
+        QFETCH(bool, refused);
+
+        RegisterHarness h;
+        const Account checking = h.fixture().addAccount(QStringLiteral("Checking"));
+        const Account savings = h.fixture().addAccount(QStringLiteral("Savings"), AccountType::Savings);
+        h.show(checking.id);
+        h.typeNewRow({QStringLiteral("4/1/2024"), QStringLiteral("[Transfer] Savings"), QString(), QString(),
+            QStringLiteral("100.00"), QString()});
+        const Transaction out = h.fixture().liveTransactions(checking.id).value(0);
+        const Transaction in = h.fixture().liveTransactions(savings.id).value(0);
+        QCOMPARE(in.amount, qint64(10000));
+        const int row = h.model()->viewRowOfTransaction(out.id);
+
+        QString storedWhenSaved;
+        const auto pull = [&] {
+            const QString change = pulled == QLatin1String("amount") ? QStringLiteral("amount = 25000")
+                : pulled == QLatin1String("date")                    ? QStringLiteral("date = '2024-04-20'")
+                                                                      : QStringLiteral("memo = 'pulled'");
+            if (!h.fixture().execSql(QStringLiteral("UPDATE transactions SET %1, version = version + 1, "
+                                                    "sync_status = 'synced' WHERE id = '%2'").arg(change, in.id)))
+                qWarning() << "the pull failed";
+            storedWhenSaved = h.fixture().tableDump(QStringLiteral("transactions"));
+        };
+        QSignalSpy reset(h.model(), &QAbstractItemModel::modelReset);
+        if (from == QLatin1String("form")) {
+            h.prompts().steps = {[&](QDialog *dialog) {
+                pull();
+                if (edit == QLatin1String("memo"))
+                    findNamed<QLineEdit>(dialog, "memoEdit")->setText(QStringLiteral("typed"));
+                else
+                    findNamed<SmartAmountField>(dialog, "amountField")->setMinorUnits(7500);
+                return int(QDialog::Accepted);
+            }};
+            h.screen()->editRowInDialog(row);
+        } else {
+            h.goTo(row, edit == QLatin1String("memo") ? RegisterModel::MemoColumn : RegisterModel::PaymentColumn);
+            if (edit == QLatin1String("memo"))
+                h.model()->buffer().memo = QStringLiteral("typed");
+            else
+                h.model()->buffer().payment = QStringLiteral("75.00");
+            pull();
+            h.press(Qt::Key_Return, Qt::ControlModifier);
+        }
+
+        if (refused) {
+            QCOMPARE(h.prompts().messages.size(), 1);
+            QCOMPARE(h.prompts().messages.first().title, QStringLiteral("Transaction Changed"));
+            QCOMPARE(h.fixture().tableDump(QStringLiteral("transactions")), storedWhenSaved);
+            // The register shows what is stored, not what was typed.
+            QVERIFY(QTest::qWaitFor([&] { return !reset.isEmpty(); }));
+            const int shown = h.model()->viewRowOfTransaction(out.id);
+            QCOMPARE(h.model()->rowAt(shown).transaction.memo, QString());
+            QCOMPARE(h.model()->rowAt(shown).transaction.amount, qint64(-10000));
+            return;
+        }
+        QVERIFY(h.prompts().messages.isEmpty());
+        const Transaction partner = reread(h.fixture(), in.id);
+        QCOMPARE(reread(h.fixture(), out.id).amount, qint64(-7500));
+        QCOMPARE(partner.amount, qint64(7500));
+        QCOMPARE(partner.memo, QStringLiteral("pulled"));
+    }
+
+    // A pair already apart when the form read it (half of a sync) keeps its
+    // other leg when only the memo is edited: the edit writes no amount.
+    void aMemoEditLeavesAPairThatWasApartAlone()
+    {
+        AppFixture f;
+        QVERIFY(f.isValid());
+        FakePrompts prompts;
+        const Account alpha = f.addAccount(QStringLiteral("Alpha"));
+        const Account beta = f.addAccount(QStringLiteral("Beta"));
+        const auto [stored, storedPartner] = storeTransfer(f, alpha, beta, -10000);
+        QVERIFY(f.execSql(QStringLiteral("UPDATE transactions SET amount = 25000, version = version + 1 WHERE id = '%1'")
+                              .arg(storedPartner.id)));
+        prompts.steps = {[&](QDialog *dialog) {
+            findNamed<QLineEdit>(dialog, "memoEdit")->setText(QStringLiteral("typed"));
+            return int(QDialog::Accepted);
+        }};
+        QVERIFY(editTransaction(f.app(), reread(f, stored.id)));
+        QVERIFY(prompts.messages.isEmpty());
+        QCOMPARE(reread(f, stored.id).memo, QStringLiteral("typed"));
+        QCOMPARE(reread(f, storedPartner.id).amount, qint64(25000));
     }
 
     // A form opened on an account that is deleted before OK writes nothing,

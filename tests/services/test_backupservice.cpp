@@ -2,6 +2,7 @@
 #include "support/testmain.h"
 
 #include "data/splitlinerepository.h"
+#include "data/sqlvalues.h"
 #include "services/backupservice.h"
 #include "support/hostilearchives.h"
 
@@ -244,6 +245,9 @@ private Q_SLOTS:
         QTest::newRow("keep newer, older in another zone") << 2 << QStringLiteral("2024-05-01T10:30:00+02:00") << false;
         QTest::newRow("keep newer, newer in another zone") << 2 << QStringLiteral("2024-05-01T09:30:00-02:00") << true;
         QTest::newRow("keep newer, same second with a fraction") << 2 << QStringLiteral("2024-05-01T10:00:00.900Z") << false;
+        QTest::newRow("keep newer, same instant as +hhmm") << 2 << QStringLiteral("2024-05-01T12:00:00+0200") << false;
+        QTest::newRow("keep newer, same instant in lower case") << 2 << QStringLiteral("2024-05-01t10:00:00z ") << false;
+        QTest::newRow("keep newer, newer as +hh") << 2 << QStringLiteral("2024-05-01T13:00:00+02") << true;
     }
 
     void modesDecideOverExistingRows()
@@ -270,7 +274,7 @@ private Q_SLOTS:
         QCOMPARE(f.scalar(QStringLiteral("SELECT name FROM accounts WHERE id = 'new'")).toString(),
                  QStringLiteral("New"));
         // Stored in the one form of every stamp.
-        const QDateTime backupTime = QDateTime::fromString(backupUpdatedAt, Qt::ISODate);
+        const QDateTime backupTime = SqlValues::readStamp(backupUpdatedAt);
         QCOMPARE(f.scalar(QStringLiteral("SELECT updated_at FROM accounts WHERE id = 'new'")).toString(),
                  backupTime.isValid() ? backupTime.toUTC().toString(Qt::ISODate) : backupUpdatedAt);
     }
@@ -658,6 +662,8 @@ private Q_SLOTS:
         QTest::newRow("payee as number") << "payee" << QByteArray("42") << QVariant() << false;
         QTest::newRow("payee missing") << "payee" << QByteArray("null") << QVariant() << false;
         QTest::newRow("amount missing") << "amount" << QByteArray("null") << QVariant() << false;
+        QTest::newRow("stamp that is no time") << "updated_at" << QByteArray("\"soon\"") << QVariant() << false;
+        QTest::newRow("stamp as number") << "updated_at" << QByteArray("1714557600") << QVariant() << false;
 
         QTest::newRow("next to lowest amount")
             << "amount" << QByteArray("-9223372036854775807") << QVariant(qlonglong(-9223372036854775807LL)) << false;
@@ -667,6 +673,8 @@ private Q_SLOTS:
             << "amount" << QByteArray("1.25e3") << QVariant(qlonglong(1250)) << false;
         QTest::newRow("flag as true") << "cleared" << QByteArray("true") << QVariant(qlonglong(1)) << false;
         QTest::newRow("flag as false") << "reconciled" << QByteArray("false") << QVariant(qlonglong(0)) << false;
+        QTest::newRow("stamp in another form") << "updated_at" << QByteArray("\"2024-05-01t12:00:00+02\"")
+                                               << QVariant(QStringLiteral("2024-05-01T10:00:00Z")) << false;
         QTest::newRow("leap day") << "date" << QByteArray("\"2024-02-29\"") << QVariant(QStringLiteral("2024-02-29"))
                                   << false;
         QTest::newRow("no memo") << "memo" << QByteArray("null") << QVariant(QStringLiteral("<null>")) << false;

@@ -1,6 +1,7 @@
 #include "servicesfixture.h"
 #include "support/testmain.h"
 
+#include "services/backupservice.h"
 #include "services/categoryservice.h"
 
 #include <QCoreApplication>
@@ -178,6 +179,47 @@ private Q_SLOTS:
         service.ensureDefaultCategories();
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM categories")), 56);
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM categories WHERE deleted_at IS NULL")), 0);
+    }
+
+    // A backup restored into a new install keeps what the user did to the
+    // defaults (renamed, deleted) in every mode: the new install's defaults,
+    // seeded older than any edit, hold nothing of the user's.
+    void aRestoreIntoANewInstallKeepsEditedDefaults_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("skip existing") << int(BackupImportMode::SkipExisting);
+        QTest::newRow("replace all") << int(BackupImportMode::ReplaceAll);
+        QTest::newRow("keep newer") << int(BackupImportMode::KeepNewer);
+    }
+
+    void aRestoreIntoANewInstallKeepsEditedDefaults()
+    {
+        QFETCH(int, mode);
+        const QString groceries = CategoryService::defaultCategoryId(QStringLiteral("expense"), QString(),
+                                                                     QStringLiteral("Groceries"));
+        const QString pets = CategoryService::defaultCategoryId(QStringLiteral("expense"), QString(),
+                                                                QStringLiteral("Pets"));
+        QByteArray archive;
+        {
+            ServicesFixture old;
+            QVERIFY(CategoryService(old.database.get(), &old.categories).ensureDefaultCategories());
+            QVERIFY(old.exec(QStringLiteral("UPDATE categories SET name = 'Food', version = 2, "
+                                            "updated_at = '2024-02-01T10:00:00Z' WHERE id = '%1'").arg(groceries)));
+            QVERIFY(old.exec(QStringLiteral("UPDATE categories SET deleted_at = '2024-02-02T10:00:00Z', version = 2, "
+                                            "updated_at = '2024-02-02T10:00:00Z' WHERE id = '%1'").arg(pets)));
+            archive = BackupService(old.database.get()).exportBackup();
+            QVERIFY(!archive.isEmpty());
+        }
+
+        ServicesFixture fresh;
+        QVERIFY(CategoryService(fresh.database.get(), &fresh.categories).ensureDefaultCategories());
+        const BackupImportResult result = BackupService(fresh.database.get()).importBackup(archive, mode);
+        QVERIFY(result.errors.isEmpty());
+        QCOMPARE(fresh.scalar(QStringLiteral("SELECT name FROM categories WHERE id = '%1'").arg(groceries)).toString(),
+                 QStringLiteral("Food"));
+        QCOMPARE(fresh.scalar(QStringLiteral("SELECT deleted_at FROM categories WHERE id = '%1'").arg(pets)).toString(),
+                 QStringLiteral("2024-02-02T10:00:00Z"));
+        QCOMPARE(fresh.count(QStringLiteral("SELECT COUNT(*) FROM categories WHERE deleted_at IS NULL")), 55);
     }
 };
 

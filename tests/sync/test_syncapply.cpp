@@ -277,6 +277,7 @@ private Q_SLOTS:
         inserted.insert(QStringLiteral("updated_at"), sent);
         const QJsonObject reconciliation{{"id", "srv-r"},       {"client_id", "r"},     {"account_id", "a"},
                                          {"statement_date", "2024-03-31"}, {"completed_at", sent},
+                                         {"statement_balance", 0}, {"reconciled_balance", 0},
                                          {"created_at", sent}, {"updated_at", sent}};
         QVERIFY(fixture.applier.applyPage(QJsonObject{{"transactions", QJsonArray{record, inserted}},
                                                       {"reconciliations", QJsonArray{reconciliation}}}));

@@ -45,16 +45,16 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("money");
         QTest::addColumn<bool>("flag");
 
-        QTest::newRow("absent") << QByteArray("{}") << "" << 0 << qint64(0) << false;
-        QTest::newRow("null") << QByteArray(R"({"v":null})") << "" << 0 << qint64(0) << false;
-        QTest::newRow("string") << QByteArray(R"({"v":"12"})") << "12" << 0 << qint64(0) << false;
-        QTest::newRow("true") << QByteArray(R"({"v":true})") << "" << 0 << qint64(0) << true;
-        QTest::newRow("false") << QByteArray(R"({"v":false})") << "" << 0 << qint64(0) << false;
+        // An amount that is no whole number in range reads as the amount the
+        // applier refuses, never as 0: whatever its JSON type.
+        constexpr qint64 refused = std::numeric_limits<qint64>::min();
+        QTest::newRow("absent") << QByteArray("{}") << "" << 0 << refused << false;
+        QTest::newRow("null") << QByteArray(R"({"v":null})") << "" << 0 << refused << false;
+        QTest::newRow("string") << QByteArray(R"({"v":"12"})") << "12" << 0 << refused << false;
+        QTest::newRow("true") << QByteArray(R"({"v":true})") << "" << 0 << refused << true;
+        QTest::newRow("false") << QByteArray(R"({"v":false})") << "" << 0 << refused << false;
         QTest::newRow("whole") << QByteArray(R"({"v":-42})") << "" << -42 << qint64(-42) << true;
         QTest::newRow("zero") << QByteArray(R"({"v":0})") << "" << 0 << qint64(0) << false;
-        // A number that is no whole amount in range reads as the amount the
-        // applier refuses, never as 0.
-        constexpr qint64 refused = std::numeric_limits<qint64>::min();
         QTest::newRow("fraction") << QByteArray(R"({"v":12.5})") << "" << 0 << refused << false;
         QTest::newRow("beyond int") << QByteArray(R"({"v":3000000000})") << "" << 0 << qint64(3000000000LL)
                                     << true;
@@ -63,8 +63,8 @@ private Q_SLOTS:
         QTest::newRow("int64 max") << QByteArray(R"({"v":9223372036854775807})") << "" << 0
                                    << qint64(std::numeric_limits<qint64>::max()) << true;
         QTest::newRow("beyond int64") << QByteArray(R"({"v":1e30})") << "" << 0 << refused << true;
-        QTest::newRow("array") << QByteArray(R"({"v":[1]})") << "" << 0 << qint64(0) << false;
-        QTest::newRow("object") << QByteArray(R"({"v":{"a":1}})") << "" << 0 << qint64(0) << false;
+        QTest::newRow("array") << QByteArray(R"({"v":[1]})") << "" << 0 << refused << false;
+        QTest::newRow("object") << QByteArray(R"({"v":{"a":1}})") << "" << 0 << refused << false;
     }
 
     void readingRules()
@@ -219,7 +219,9 @@ private Q_SLOTS:
         QVERIFY(!t.deletedAt);
         const QList<SplitLine> lines = splitLinesFromServer(object);
         QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines.at(1).amount, 0); // a money value as text reads as 0
+        // A money value as text reads as the amount that refuses the record.
+        QCOMPARE(lines.at(1).amount, std::numeric_limits<qint64>::min());
+        QCOMPARE(unreadableValue(object), QStringLiteral("updated_at"));
 
         const Account a = accountFromServer(parse(R"({"account_type":"brokerage","currency":"CHF"})"));
         QCOMPARE(a.accountType, AccountType::Other);

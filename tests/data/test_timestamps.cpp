@@ -1,0 +1,198 @@
+#include "support/testmain.h"
+
+#include "databasefixture.h"
+
+#include "data/sqlvalues.h"
+#include "services/backupservice.h"
+#include "sync/syncrecords.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <ctime>
+
+namespace {
+
+// Runs the test in a zone with clock changes, and puts the zone back.
+class BerlinTime
+{
+public:
+    BerlinTime()
+        : m_saved(qgetenv("TZ"))
+        , m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+    }
+    ~BerlinTime()
+    {
+        if (m_had)
+            qputenv("TZ", m_saved);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_saved;
+    bool m_had;
+};
+
+QString viaSql(Database *database, const QString &text)
+{
+    QSqlQuery query(*database->db());
+    query.prepare(QStringLiteral("SELECT utc_stamp(?)"));
+    query.addBindValue(text);
+    if (!query.exec() || !query.next())
+        return QStringLiteral("<failed: %1>").arg(query.lastError().text());
+    return query.value(0).isNull() ? QString() : query.value(0).toString();
+}
+
+} // namespace
+
+class TimestampsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every form a stamp may have come in, read by the one reader: the
+    // migration, the restore and the pull all give the same value, or all
+    // refuse it (empty).
+    void oneTextGivesOneValueWhereverItEnters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+
+        QTest::newRow("stored form") << "2024-05-01T10:15:00Z" << "2024-05-01T10:15:00Z";
+        QTest::newRow("+hh:mm") << "2024-05-01T10:15:00+02:00" << "2024-05-01T08:15:00Z";
+        QTest::newRow("+hhmm") << "2024-05-01T10:15:00+0200" << "2024-05-01T08:15:00Z";
+        QTest::newRow("+hh") << "2024-05-01T10:05:00+02" << "2024-05-01T08:05:00Z";
+        QTest::newRow("-hh:mm across midnight") << "2024-03-01T20:30:00-05:30" << "2024-03-02T02:00:00Z";
+        QTest::newRow("lower-case t and z") << "2024-05-01t08:50:00z" << "2024-05-01T08:50:00Z";
+        QTest::newRow("space between date and time, Z") << "2024-05-01 08:50:00Z" << "2024-05-01T08:50:00Z";
+        QTest::newRow("no seconds") << "2024-05-01T10:15Z" << "2024-05-01T10:15:00Z";
+        QTest::newRow("milliseconds") << "2024-05-01T10:00:00.500Z" << "2024-05-01T10:00:00Z";
+        // Cut, never rounded into the next second (or day).
+        QTest::newRow("nine nines") << "2024-05-01T09:59:59.999999999Z" << "2024-05-01T09:59:59Z";
+        QTest::newRow("nines at the year's end") << "2024-12-31T23:59:59.9999Z" << "2024-12-31T23:59:59Z";
+        QTest::newRow("fraction and offset") << "2024-05-01T10:30:00.5+02:00" << "2024-05-01T08:30:00Z";
+        QTest::newRow("trailing space") << "2024-05-01T10:15:00Z " << "2024-05-01T10:15:00Z";
+        QTest::newRow("leading space and offset") << " 2024-05-01T10:15:00+0200" << "2024-05-01T08:15:00Z";
+        // No zone: local time, summer and winter.
+        QTest::newRow("no zone, summer") << "2024-05-01T10:15:00" << "2024-05-01T08:15:00Z";
+        QTest::newRow("no zone, winter, space") << "2024-01-15 10:00:00" << "2024-01-15T09:00:00Z";
+        QTest::newRow("date alone") << "2024-05-01" << "2024-04-30T22:00:00Z";
+        // 02:30 never shows on the clock that night: the offset before the gap.
+        QTest::newRow("no zone, in the spring gap") << "2024-03-31T02:30:00" << "2024-03-31T01:30:00Z";
+        // 02:30 shows twice: the first time.
+        QTest::newRow("no zone, shown twice in autumn") << "2024-10-27T02:30:00" << "2024-10-27T00:30:00Z";
+
+        QTest::newRow("words") << "no stamp" << "";
+        QTest::newRow("no such month") << "2024-13-01T10:00:00Z" << "";
+        QTest::newRow("hour 24") << "2024-05-01T24:00:00Z" << "";
+        QTest::newRow("one-digit offset") << "2024-05-01T10:00:00+2" << "";
+        QTest::newRow("offset beyond a day") << "2024-05-01T10:00:00+24:00" << "";
+        QTest::newRow("zone on a date alone") << "2024-05-01Z" << "";
+        QTest::newRow("dot without digits") << "2024-05-01T10:00:00.Z" << "";
+        QTest::newRow("text after the zone") << "2024-05-01T10:00:00Z later" << "";
+    }
+
+    void oneTextGivesOneValueWhereverItEnters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        const BerlinTime berlin;
+
+        const QDateTime read = SqlValues::readStamp(text);
+        QCOMPARE(read.isValid() ? SqlValues::isoDateTime(read) : QString(), stored);
+
+        DatabaseFixture f;
+        // The migration's SQL function.
+        QCOMPARE(viaSql(f.database.get(), text), stored);
+
+        // The restore: the row is stored in the one form, or refused.
+        const QJsonObject row{{QStringLiteral("id"), QStringLiteral("a")}, {QStringLiteral("name"), QStringLiteral("A")},
+                              {QStringLiteral("created_at"), QStringLiteral("2024-01-01T00:00:00Z")},
+                              {QStringLiteral("updated_at"), text}};
+        const bool restored = BackupService(f.database.get()).importRow(1, *f.database->db(), QStringLiteral("accounts"), row);
+        QCOMPARE(restored, !stored.isEmpty());
+        if (restored)
+            QCOMPARE(f.scalar(QStringLiteral("SELECT updated_at FROM accounts WHERE id = 'a'")).toString(), stored);
+
+        // The pull: the stamp as read, or the record refused.
+        const QJsonObject record{{QStringLiteral("updated_at"), text}};
+        const QDateTime pulled = SyncRecords::readTimestamp(record, QLatin1String("updated_at"));
+        QCOMPARE(pulled.isValid() ? SqlValues::isoDateTime(pulled) : QString(), stored);
+        QCOMPARE(SyncRecords::unreadableValue(record).isEmpty(), !stored.isEmpty());
+    }
+
+    // A database upgraded through the migration of stored stamps still
+    // holds the forms it could not read; the next one rewrites them, so
+    // text order is time order again. Text that is no stamp stays.
+    void theMigrationRewritesWhatTheEarlierOneLeft()
+    {
+        const BerlinTime berlin;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("old.db"));
+        {
+            Database db;
+            QVERIFY(db.open(path));
+            QSqlQuery query(*db.db());
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER PRIMARY KEY, name TEXT NOT "
+                                              "NULL, applied_at TEXT NOT NULL DEFAULT (datetime('now')))")));
+            QDir migrations(QStringLiteral(":/sql/sql/migrations"));
+            const QStringList files = migrations.entryList(QDir::Files, QDir::Name);
+            for (int version = 1; version <= 8; ++version) {
+                QFile script(migrations.filePath(files.at(version - 1)));
+                QVERIFY(script.open(QIODevice::ReadOnly));
+                QVERIFY(db.applyMigration(version, files.at(version - 1), QString::fromUtf8(script.readAll())));
+            }
+            const QStringList statements = {
+                "INSERT INTO accounts (id, name, created_at, updated_at) VALUES "
+                "('a', 'A', '2024-05-01T10:15:00+0200', '2024-05-01T10:05:00+02')",
+                "INSERT INTO accounts (id, name, created_at, updated_at, deleted_at) VALUES "
+                "('b', 'B', '2024-05-01', 'no stamp', '2024-05-01t08:50:00z')",
+                "INSERT INTO transactions (id, account_id, date, payee, amount, created_at, updated_at) VALUES "
+                "('t1', 'a', '2024-05-01', 'P', 1, '2024-05-01T08:10:00Z', '2024-05-01t08:50:00z')",
+                "INSERT INTO transactions (id, account_id, date, payee, amount, created_at, updated_at) VALUES "
+                "('t2', 'a', '2024-05-01', 'P', 1, '2024-05-01T08:10:00Z', '2024-05-01T10:20:00+0200')",
+                "INSERT INTO transactions (id, account_id, date, payee, amount, created_at, updated_at) VALUES "
+                "('t3', 'a', '2024-05-01', 'P', 1, '2024-05-01T08:10:00Z', '2024-05-01T08:30:00Z ')",
+                "INSERT INTO categories (id, name, created_at, updated_at) VALUES "
+                "('k', 'K', '2024-05-01T08:00:00Z', '2024-05-01T08:00:00Z')",
+                "INSERT INTO split_lines (id, transaction_id, category_id, amount, created_at, updated_at) VALUES "
+                "('s', 't1', 'k', 1, '2024-05-01T10:30:00.999999999+02', '')",
+            };
+            for (const QString &statement : statements)
+                QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+        }
+        Database db;
+        QVERIFY(db.open(path));
+        QVERIFY(db.migrate());
+        QSqlQuery query(*db.db());
+        const auto row = [&query](const QString &sql) {
+            QStringList values;
+            if (query.exec(sql) && query.next()) {
+                for (int i = 0; i < query.record().count(); ++i)
+                    values.append(query.value(i).isNull() ? QStringLiteral("NULL") : query.value(i).toString());
+            }
+            return values;
+        };
+        QCOMPARE(row("SELECT created_at, updated_at, deleted_at FROM accounts WHERE id = 'a'"),
+                 (QStringList{"2024-05-01T08:15:00Z", "2024-05-01T08:05:00Z", "NULL"}));
+        QCOMPARE(row("SELECT created_at, updated_at, deleted_at FROM accounts WHERE id = 'b'"),
+                 (QStringList{"2024-04-30T22:00:00Z", "no stamp", "2024-05-01T08:50:00Z"}));
+        QCOMPARE(row("SELECT created_at, updated_at FROM split_lines"), (QStringList{"2024-05-01T08:30:00Z", ""}));
+        // In time order by the text alone: 08:20, 08:30, 08:50.
+        QStringList order;
+        QVERIFY(query.exec(QStringLiteral("SELECT id FROM transactions ORDER BY updated_at")));
+        while (query.next())
+            order.append(query.value(0).toString());
+        QCOMPARE(order, (QStringList{"t2", "t3", "t1"}));
+    }
+};
+
+TALLYRA_TEST(TimestampsTest)
+#include "test_timestamps.moc"
