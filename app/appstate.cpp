@@ -19,6 +19,7 @@
 #include "data/money.h"
 #include "register/transactionactions.h"
 #include "services/accountoperations.h"
+#include "services/backupexporter.h"
 #include "services/backupservice.h"
 #include "services/importservice.h"
 #include "sync/syncengine.h"
@@ -73,6 +74,7 @@ bool AppState::initialize()
     m_importService = new ImportService(m_transactionRepository, m_categoryRepository, m_splitLineRepository,
                                         m_database, this);
     m_backupService = new BackupService(m_database, this);
+    m_backupExporter = new BackupExporter(m_database, this);
     m_accountOperations = std::make_unique<AccountOperations>(m_database, m_accountRepository, m_transactionRepository,
                                                               m_recurringRepository, m_reconciliationRepository);
     // A register without its category tree is not started: the next start

@@ -17,6 +17,7 @@ class ReconciliationRepository;
 class CategoryService;
 class RecurringService;
 class ReportService;
+class BackupExporter;
 class BackupService;
 class ThemeManager;
 class ImportService;
@@ -56,6 +57,8 @@ public:
     RecurringService *recurringService() const { return m_recurringService; }
     ReportService *reportService() const { return m_reportService; }
     BackupService *backupService() const { return m_backupService; }
+    // Writes backups off the window's thread; the status bar shows its progress.
+    BackupExporter *backupExporter() const { return m_backupExporter; }
     ThemeManager *themeManager() const { return m_themeManager; }
     ImportService *importService() const { return m_importService; }
     LumoAccount::Client *onlineClient() const { return m_onlineClient; }
@@ -102,6 +105,7 @@ private:
     RecurringService *m_recurringService = nullptr;
     ReportService *m_reportService = nullptr;
     BackupService *m_backupService = nullptr;
+    BackupExporter *m_backupExporter = nullptr;
     ThemeManager *m_themeManager = nullptr;
     ImportService *m_importService = nullptr;
     LumoAccount::Client *m_onlineClient = nullptr;

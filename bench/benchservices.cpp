@@ -1,11 +1,13 @@
 // Domain service figures against the same work done through the sqlite3 C
-// API: restoring and writing a 100k-transaction backup, the reports over 1M
-// transactions, and the catch-up posting of 100 daily rules; and the peak
-// memory of restoring a hostile archive against its own size.
+// API: restoring and writing a 100k-transaction backup (and how long writing
+// it holds the window's thread), the reports over 1M transactions, and the
+// catch-up posting of 100 daily rules; and the peak memory of restoring a
+// hostile archive against its own size.
 
 #include "benchfill.h"
 #include "benchreports.h"
 #include "benchutil.h"
+#include "stallmeter.h"
 
 #include "data/accountrepository.h"
 #include "data/categoryrepository.h"
@@ -13,6 +15,7 @@
 #include "data/recurringrepository.h"
 #include "data/sqlvalues.h"
 #include "data/transactionrepository.h"
+#include "services/backupexporter.h"
 #include "services/backupservice.h"
 #include "services/recurringservice.h"
 #include "services/reportservice.h"
@@ -31,19 +34,52 @@ using namespace Bench;
 
 namespace {
 
+// Writes a backup of the database at `path` to `target` the way the window
+// does, on the exporter's thread; returns its wall time, and the longest gap
+// of a 5 ms timer on this thread meanwhile in `stallMs`.
+double exportOnThread(const QString &path, const QString &target, double *stallMs = nullptr)
+{
+    auto source = openDatabase(path);
+    BackupExporter exporter(source.get());
+    bool done = false;
+    QObject::connect(&exporter, &BackupExporter::finished, [&done](const BackupExportResult &result) {
+        if (result.outcome != BackupExportResult::Saved)
+            std::fprintf(stderr, "export failed: %s\n", qPrintable(result.reason));
+        done = true;
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const double stall = measureStallMs([&] { exporter.start(target); }, [&done] { return done; });
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (stallMs)
+        *stallMs = stall;
+    return ms;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void benchBackup(const QTemporaryDir &dir, DataGenerator &generator)
 {
     const QString sourcePath = dir.filePath(QStringLiteral("backup-source.db"));
     buildRegister(sourcePath, generator, 10, 10000);
 
-    QByteArray archive;
     double exportMs = 0;
     {
         auto source = openDatabase(sourcePath);
         BackupService service(source.get());
-        exportMs = medianMs(1, [&] { archive = service.exportBackup(); });
+        exportMs = medianMs(1, [&] { service.exportBackup(); });
     }
+    // What the window does: written on the exporter's thread to a file.
+    const QString archivePath = dir.filePath(QStringLiteral("backup-100k.zip"));
+    double stallMs = 0;
+    const double threadExportMs = exportOnThread(sourcePath, archivePath, &stallMs);
+    const QByteArray archive = readFile(archivePath);
 
+    // The same archive restored.
     double importMs = 0;
     {
         auto target = openDatabase(dir.filePath(QStringLiteral("backup-target.db")));
@@ -78,7 +114,17 @@ void benchBackup(const QTemporaryDir &dir, DataGenerator &generator)
     printRatio("importBackup_100k_replace_all_vs_raw_inserts", importMs, rawMs, 4.0);
     printMs("importBackup_100k_replace_all", importMs);
     printMs("exportBackup_100k", exportMs);
+    printStallVs100ms("backup_export_100k_stall_vs_100ms", stallMs);
+    printRatio("backup_export_100k_vs_restore", threadExportMs, importMs, 1.5);
+    printMs("backup_export_100k", threadExportMs);
     std::printf("exportBackup_100k_archive_size: %.1f MiB\n", double(archive.size()) / (1024.0 * 1024.0));
+
+    const QString smallPath = dir.filePath(QStringLiteral("backup-source-10k.db"));
+    buildRegister(smallPath, generator, 10, 1000);
+    const double smallMs = medianOfRuns(3, [&] {
+        return exportOnThread(smallPath, dir.filePath(QStringLiteral("backup-10k.zip")));
+    });
+    printMs("backup_export_10k", smallMs);
 }
 
 // A crafted archive whose categories form one chain, each stored before its

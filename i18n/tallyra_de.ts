@@ -1569,6 +1569,10 @@ Geben Sie zur Bestätigung DELETE ein:</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Exporting backup… %1%</source>
+        <translation>Sicherung wird exportiert… %1%</translation>
+    </message>
+    <message>
         <source>Cannot be computed</source>
         <translation type="vanished">Nicht berechenbar</translation>
     </message>

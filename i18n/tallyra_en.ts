@@ -1504,6 +1504,10 @@ Type DELETE to confirm:</source>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Exporting backup… %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Lumora Tallyra</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1569,6 +1569,10 @@ Escriba DELETE para confirmar:</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Exporting backup… %1%</source>
+        <translation>Exportando copia de seguridad… %1%</translation>
+    </message>
+    <message>
         <source>Cannot be computed</source>
         <translation type="vanished">No se puede calcular</translation>
     </message>

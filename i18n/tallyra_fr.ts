@@ -1569,6 +1569,10 @@ Saisissez DELETE pour confirmer :</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Exporting backup… %1%</source>
+        <translation>Exportation de la sauvegarde… %1%</translation>
+    </message>
+    <message>
         <source>Cannot be computed</source>
         <translation type="vanished">Impossible à calculer</translation>
     </message>

@@ -1560,6 +1560,10 @@ Type DELETE to confirm:</source>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Exporting backup… %1%</source>
+        <translation>バックアップをエクスポート中… %1%</translation>
+    </message>
+    <message>
         <source>Cannot be computed</source>
         <translation type="vanished">計算できません</translation>
     </message>

@@ -15,6 +15,7 @@
 #include "screens/filechooser.h"
 #include "screens/screentext.h"
 #include "services/accountoperations.h"
+#include "services/backupexporter.h"
 #include "services/backupservice.h"
 #include "sync/syncengine.h"
 #include "ui/palettehelpers.h"
@@ -40,7 +41,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -510,6 +510,9 @@ QWidget *SettingsScreen::buildDataSyncPage()
     connect(m_syncNowButton, &QPushButton::clicked, this, &SettingsScreen::syncNow);
     connect(m_forceSyncButton, &QPushButton::clicked, this, &SettingsScreen::forceFullSync);
     connect(m_exportButton, &QPushButton::clicked, this, &SettingsScreen::exportBackup);
+    connect(m_app->backupExporter(), &BackupExporter::finished, this, &SettingsScreen::backupExported);
+    if (m_app->backupExporter()->isRunning())
+        showExportRunning(true);
     connect(m_importButton, &QPushButton::clicked, this, &SettingsScreen::importBackup);
     connect(m_deletedList, &QListWidget::currentRowChanged, this,
         [this](int row) { m_restoreButton->setEnabled(row >= 0); });
@@ -800,6 +803,9 @@ bool SettingsScreen::askDestructive(const QString &title, const QString &text)
 
 void SettingsScreen::exportBackup()
 {
+    BackupExporter *exporter = m_app->backupExporter();
+    if (exporter->isRunning())
+        return;
     const QString proposed =
         QStringLiteral("tallyra-backup-%1.zip").arg(QDate::currentDate().toString(Qt::ISODate));
     const QString path =
@@ -807,39 +813,38 @@ void SettingsScreen::exportBackup()
     if (path.isEmpty())
         return;
 
-    m_exportButton->setEnabled(false);
-    m_exportButton->setText(tr("Exporting..."));
-    if (writeBackup(path))
-        UserPrompts::current()->information(this, tr("Backup Complete"),
-                                            plainTextMessage(tr("Backup saved to:\n%1").arg(path)));
-    m_exportButton->setEnabled(true);
-    m_exportButton->setText(tr("Export Backup"));
+    // Written on a thread of its own; backupExported() tells how it ended.
+    if (exporter->start(path))
+        showExportRunning(true);
 }
 
-bool SettingsScreen::writeBackup(const QString &path)
+void SettingsScreen::showExportRunning(bool running)
 {
-    QByteArray archive;
-    QString reason;
-    {
-        BusyCursor busy;
-        archive = m_app->backupService()->exportBackup(&reason);
-    }
-    if (archive.isEmpty()) {
+    m_exportButton->setEnabled(!running);
+    m_exportButton->setText(running ? tr("Exporting...") : tr("Export Backup"));
+}
+
+void SettingsScreen::backupExported(const BackupExportResult &result)
+{
+    switch (result.outcome) {
+    case BackupExportResult::Saved:
+        UserPrompts::current()->information(this, tr("Backup Complete"),
+            plainTextMessage(tr("Backup saved to:\n%1").arg(result.path)));
+        break;
+    case BackupExportResult::ArchiveFailed:
         UserPrompts::current()->warning(this, tr("Backup Failed"),
-            reason.isEmpty() ? tr("The backup archive could not be created.")
-                             : plainTextMessage(tr("The backup archive could not be created: %1.").arg(reason)));
-        return false;
+            result.reason.isEmpty()
+                ? tr("The backup archive could not be created.")
+                : plainTextMessage(tr("The backup archive could not be created: %1.").arg(result.reason)));
+        break;
+    case BackupExportResult::FileFailed:
+        UserPrompts::current()->warning(this, tr("Backup Failed"),
+            plainTextMessage(tr("Could not write to:\n%1\n\n%2").arg(result.path, result.reason)));
+        break;
+    case BackupExportResult::Stopped:
+        break;
     }
-    // Written beside the target and moved over it at the end, so a failed
-    // write never leaves a damaged backup under the chosen name. The flush
-    // is checked here: commit() moves the file over the target even when
-    // writing out its buffer failed (a full disk).
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(archive) == archive.size() && file.flush() && file.commit())
-        return true;
-    UserPrompts::current()->warning(this, tr("Backup Failed"),
-        plainTextMessage(tr("Could not write to:\n%1\n\n%2").arg(path, file.errorString())));
-    return false;
+    showExportRunning(false);
 }
 
 void SettingsScreen::importBackup()

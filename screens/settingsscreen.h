@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class AppState;
+struct BackupExportResult;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -82,7 +83,8 @@ private:
     void watchSyncRun(bool includingForceButton);
     void finishSyncRun();
     bool askDestructive(const QString &title, const QString &text);
-    bool writeBackup(const QString &path);
+    void showExportRunning(bool running);
+    void backupExported(const BackupExportResult &result);
 
     AppState *m_app;
     QListWidget *m_sideList = nullptr;

@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/sqlvalues.h"
 #include "services/backuparchive.h"
+#include "services/backupzipwriter.h"
 #include "services/categoryservice.h"
 
 #include <QBuffer>
@@ -16,12 +17,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
-
 #include <sqlite3.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -711,15 +707,36 @@ QJsonObject BackupService::resetSyncFields(const QString &table, QJsonObject row
     return row;
 }
 
-int BackupService::exportTable(QuaZip &zip, QSqlDatabase &connection, const QString &table, const QString &folder,
-    QString *failureReason)
+namespace {
+
+const char *const kCountKeys[] = {"accountCount",   "categoryCount",  "transactionCount",
+                                  "splitLineCount", "recurringCount", "reconciliationCount"};
+
+// How often the progress hears of the rows written.
+constexpr int kProgressRows = 256;
+
+// The store's reason for a failed statement, as the user reads it.
+QString storeReason(const QSqlError &error)
 {
+    return Database::Failure(error.nativeErrorCode().toInt(), error.databaseText()).reason();
+}
+
+} // namespace
+
+int BackupService::exportTable(BackupZipWriter &zip, QSqlDatabase &connection, const QString &table,
+    const QString &folder, QString *failureReason, const ExportProgress &progress, qint64 *written, qint64 total)
+{
+    qint64 unused = 0;
+    qint64 &done = written ? *written : unused;
+    if (progress && !progress(table, done, total))
+        return -1;
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     const auto readFailed = [&query, failureReason]() {
         const QSqlError error = query.lastError();
         qWarning() << "BackupService export query failed:" << error.text();
-        *failureReason = Database::Failure(error.nativeErrorCode().toInt(), error.databaseText()).reason();
+        if (failureReason)
+            *failureReason = storeReason(error);
         return -1;
     };
     if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(table)))
@@ -731,30 +748,24 @@ int BackupService::exportTable(QuaZip &zip, QSqlDatabase &connection, const QStr
     const int idColumn = int(names.indexOf(kIdKey));
 
     const QDateTime stamp = QDateTime::currentDateTime();
+    const QString prefix = folder + QLatin1Char('/');
     int count = 0;
     while (query.next()) {
         QJsonObject row;
         for (int i = 0; i < names.size(); ++i)
             row.insert(names.at(i), sqlToJson(query.value(i)));
         const QString id = idColumn >= 0 ? query.value(idColumn).toString() : QString();
-
-        QuaZipNewInfo info(folder + QLatin1Char('/') + id + QLatin1String(".json"));
-        info.dateTime = stamp;
-        QuaZipFile file(&zip);
+        const QString name = prefix + id + QLatin1String(".json");
         // A backup that silently lacks a row would be found out only when
         // it is restored.
-        const QByteArray json = QJsonDocument(row).toJson(QJsonDocument::Indented);
-        if (!file.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION)
-            || file.write(json) != json.size()) {
-            qWarning() << "BackupService could not add" << info.name;
-            return -1;
-        }
-        file.close();
-        if (file.getZipError() != ZIP_OK) {
-            qWarning() << "BackupService could not add" << info.name;
+        if (!zip.add(name, QJsonDocument(row).toJson(QJsonDocument::Indented), stamp)) {
+            qWarning() << "BackupService could not add" << name;
             return -1;
         }
         ++count;
+        ++done;
+        if (progress && done % kProgressRows == 0 && !progress(table, done, total))
+            return -1;
     }
     // next() ends the same way at the last row and at a failed read.
     if (query.lastError().isValid())
@@ -762,49 +773,67 @@ int BackupService::exportTable(QuaZip &zip, QSqlDatabase &connection, const QStr
     return count;
 }
 
+bool BackupService::writeArchive(QSqlDatabase &connection, QIODevice *device, QString *failureReason,
+    const ExportProgress &progress)
+{
+    // One read transaction for every table (a savepoint, so that it also
+    // nests in a transaction the caller holds open).
+    QSqlQuery transaction(connection);
+    if (!transaction.exec(QStringLiteral("SAVEPOINT backup_export"))) {
+        qWarning() << "BackupService could not begin the export:" << transaction.lastError().text();
+        if (failureReason)
+            *failureReason = storeReason(transaction.lastError());
+        return false;
+    }
+    const auto finish = [&transaction](bool ok) {
+        transaction.exec(QStringLiteral("RELEASE backup_export"));
+        return ok;
+    };
+
+    // The total, for the progress; read in the same transaction as the rows.
+    qint64 total = 0;
+    if (progress) {
+        for (const BackupTable &table : kTables) {
+            QSqlQuery count(connection);
+            if (count.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table.table))) && count.next())
+                total += count.value(0).toLongLong();
+        }
+    }
+
+    BackupZipWriter zip(device);
+    if (!zip.open()) {
+        qWarning() << "BackupService could not start the archive:" << zip.zipError();
+        return finish(false);
+    }
+    QJsonObject manifest;
+    qint64 written = 0;
+    for (size_t i = 0; i < kTables.size(); ++i) {
+        const int count = exportTable(zip, connection, QString::fromLatin1(kTables[i].table),
+            QString::fromLatin1(kTables[i].folder), failureReason, progress, &written, total);
+        if (count < 0)
+            return finish(false);
+        manifest.insert(QLatin1String(kCountKeys[i]), count);
+    }
+    finish(true);
+    manifest.insert(QStringLiteral("version"), 1);
+    manifest.insert(QStringLiteral("exportedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+
+    // Without its manifest the archive restores nothing.
+    return zip.add(kManifestName, QJsonDocument(manifest).toJson(QJsonDocument::Indented),
+               QDateTime::currentDateTime())
+           && zip.close();
+}
+
 QByteArray BackupService::exportBackup(QString *failureReason)
 {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     QString reason;
-    const auto failed = [&reason, failureReason]() {
+    if (!writeArchive(*m_database->db(), &buffer, &reason)) {
         if (failureReason)
             *failureReason = reason;
         return QByteArray();
-    };
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QuaZip zip(&buffer);
-    zip.setUtf8Enabled(true);
-    if (!zip.open(QuaZip::mdCreate)) {
-        qWarning() << "BackupService could not start the archive:" << zip.getZipError();
-        return failed();
     }
-
-    static const char *const countKeys[] = {"accountCount",      "categoryCount",  "transactionCount",
-                                            "splitLineCount",    "recurringCount", "reconciliationCount"};
-    QJsonObject manifest;
-    QSqlDatabase &connection = *m_database->db();
-    for (int i = 0; i < int(kTables.size()); ++i) {
-        const int count = exportTable(zip, connection, QString::fromLatin1(kTables[i].table),
-                                      QString::fromLatin1(kTables[i].folder), &reason);
-        if (count < 0)
-            return failed();
-        manifest.insert(QLatin1String(countKeys[i]), count);
-    }
-    manifest.insert(QStringLiteral("version"), 1);
-    manifest.insert(QStringLiteral("exportedAt"),
-                    QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
-
-    // Without its manifest the archive restores nothing.
-    const QByteArray json = QJsonDocument(manifest).toJson(QJsonDocument::Indented);
-    QuaZipFile file(&zip);
-    if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(kManifestName), nullptr, 0, Z_DEFLATED,
-            Z_DEFAULT_COMPRESSION)
-        || file.write(json) != json.size())
-        return failed();
-    file.close();
-    zip.close();
-    if (file.getZipError() != ZIP_OK || zip.getZipError() != ZIP_OK)
-        return failed();
     return buffer.data();
 }
 

@@ -5,10 +5,13 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
+class BackupZipWriter;
 class Database;
+class QIODevice;
 class QSqlDatabase;
 class QSqlQuery;
-class QuaZip;
 
 enum class BackupImportMode { SkipExisting = 0, ReplaceAll = 1, KeepNewer = 2 };
 
@@ -50,14 +53,28 @@ public:
     // Empty when a table could not be read or the archive not built;
     // `failureReason` then says why, for the user, when the store said.
     QByteArray exportBackup(QString *failureReason = nullptr);
+
+    // Hears, before each table and every few hundred rows, the table being
+    // written and the rows written out of all; false stops the export.
+    using ExportProgress = std::function<bool(const QString &table, qint64 written, qint64 total)>;
+    // Writes the archive of every table to `device`, all read in one read
+    // transaction of `connection`: rows written meanwhile through other
+    // connections are in it whole or not at all. Uses nothing but the
+    // connection, so it may run on the connection's own thread. False when a
+    // table could not be read, the archive not built or `progress` stopped
+    // it; `failureReason` then says why when the store said.
+    static bool writeArchive(QSqlDatabase &connection, QIODevice *device, QString *failureReason,
+        const ExportProgress &progress = {});
     // The mode is the stored int: any value other than 0 and 2 replaces.
     BackupImportResult importBackup(const QByteArray &archive, int mode);
     BackupImportResult importBackup(const QByteArray &archive, BackupImportMode mode);
 
-    // The rows written, or -1 when the table could not be read whole or a
-    // row not added; `failureReason` then holds the store's reason, if any.
-    int exportTable(QuaZip &zip, QSqlDatabase &connection, const QString &table, const QString &folder,
-        QString *failureReason);
+    // The rows written, or -1 when the table could not be read whole, a
+    // row not added or `progress` stopped it; `failureReason` then holds the
+    // store's reason, if any. `written` counts on across tables.
+    static int exportTable(BackupZipWriter &zip, QSqlDatabase &connection, const QString &table,
+        const QString &folder, QString *failureReason, const ExportProgress &progress = {}, qint64 *written = nullptr,
+        qint64 total = 0);
     static QJsonObject rowToJson(const QSqlQuery &query);
     static QJsonObject resetSyncFields(const QString &table, QJsonObject row);
     bool importRow(int mode, QSqlDatabase &connection, const QString &table, const QJsonObject &row);

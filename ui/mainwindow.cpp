@@ -30,6 +30,7 @@
 #include "screens/screentext.h"
 #include "screens/settingsscreen.h"
 #include "services/accountoperations.h"
+#include "services/backupexporter.h"
 #include "services/recurringservice.h"
 #include "services/sampledataservice.h"
 #include "ui/accountformdialog.h"
@@ -175,6 +176,12 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
         &MainWindow::updateRecurringDue);
     connect(m_state->recurringRepository(), &RecurringRepository::recurringChanged, this,
         &MainWindow::updateRecurringDue);
+
+    // A backup being written shows in the status bar until it ends.
+    connect(m_state->backupExporter(), &BackupExporter::progressChanged, this, [this](qint64 written, qint64 total) {
+        m_statusBar->showProgress(tr("Exporting backup… %1%").arg(total > 0 ? written * 100 / total : 0));
+    });
+    connect(m_state->backupExporter(), &BackupExporter::finished, m_statusBar, &StatusBar::hideProgress);
 
     restoreAccountSelection();
 

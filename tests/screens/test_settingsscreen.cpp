@@ -19,6 +19,7 @@
 #include "screens/filechooser.h"
 #include "screens/settingsscreen.h"
 #include "services/accountoperations.h"
+#include "services/backupexporter.h"
 #include "support/environmentoverride.h"
 #include "support/onlineenvironment.h"
 #include "support/memorytokenstore.h"
@@ -35,12 +36,15 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDriver>
+#include <QStatusBar>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QUuid>
 
@@ -49,6 +53,14 @@
 #include <memory>
 
 namespace {
+
+// Clicks Export Backup and waits until the export, written on a thread of
+// its own, has ended and said how.
+bool exportAndWait(QPushButton *exportButton, AppState *app)
+{
+    exportButton->click();
+    return QTest::qWaitFor([app] { return !app->backupExporter()->isRunning(); }, 30000);
+}
 
 // Answers the file dialogs with fixed paths.
 class FakeFileChooser : public FileChooser
@@ -738,7 +750,7 @@ private Q_SLOTS:
         FakeFileChooser chooser(files.filePath(QStringLiteral("backup.zip")));
         FakePrompts prompts;
         SettingsScreen screen(f.app());
-        named<QPushButton>(screen, "exportBackupButton")->click();
+        QVERIFY(exportAndWait(named<QPushButton>(screen, "exportBackupButton"), f.app()));
         QCOMPARE(chooser.proposedName,
             QStringLiteral("tallyra-backup-%1.zip").arg(QDate::currentDate().toString(Qt::ISODate)));
         QCOMPARE(prompts.messages.size(), 1);
@@ -767,6 +779,61 @@ private Q_SLOTS:
         QVERIFY(named<QPushButton>(screen, "importBackupButton")->isEnabled());
     }
 
+    // The export is written on a thread of its own: while it runs the
+    // window's thread goes on, the button says so and the main window's
+    // status bar shows how far it has got; at the end both go back.
+    void exportRunsOffTheWindowThreadWithItsProgress()
+    {
+        QSettings(QStringLiteral("Lumora"), QStringLiteral("Tallyra")).remove(QStringLiteral("mainwindow"));
+        AppFixture f;
+        QVERIFY(f.isValid());
+        const Account account = f.addAccount(QStringLiteral("Checking"));
+        for (int n = 0; n < 20; ++n)
+            f.addTransaction(account.id, QDate(2024, 1, 1).addDays(n), QStringLiteral("Payee %1").arg(n), -n);
+        QTemporaryDir files;
+        FakeFileChooser chooser(files.filePath(QStringLiteral("backup.zip")));
+        FakePrompts prompts;
+        MainWindow window(f.app());
+        SettingsScreen screen(f.app());
+        auto *exportButton = named<QPushButton>(screen, "exportBackupButton");
+        auto *progress = window.statusBar()->findChild<QLabel *>(QStringLiteral("progressLabel"));
+        QVERIFY(progress);
+
+        QSemaphore held;
+        QSemaphore released;
+        QThread *exportThread = nullptr;
+        f.app()->backupExporter()->setGate([&](const QString &table) {
+            if (table != QLatin1String("transactions"))
+                return;
+            exportThread = QThread::currentThread();
+            held.release();
+            released.tryAcquire(1, 30000);
+        });
+        exportButton->click();
+        QVERIFY(!exportButton->isEnabled());
+        QCOMPARE(exportButton->text(), QStringLiteral("Exporting..."));
+        QVERIFY(held.tryAcquire(1, 30000));
+        QVERIFY(exportThread != QThread::currentThread());
+        // Held half-way, and the window's thread still turns.
+        bool ticked = false;
+        QTimer::singleShot(0, &screen, [&ticked] { ticked = true; });
+        QTRY_VERIFY(ticked);
+        QTRY_VERIFY(!progress->isHidden());
+        QVERIFY2(progress->text().startsWith(QStringLiteral("Exporting backup… ")) && progress->text().endsWith('%'),
+            qPrintable(progress->text()));
+        QVERIFY(prompts.messages.isEmpty());
+
+        released.release();
+        QVERIFY(QTest::qWaitFor([&f] { return !f.app()->backupExporter()->isRunning(); }, 30000));
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().title, QStringLiteral("Backup Complete"));
+        QVERIFY(progress->isHidden());
+        QVERIFY(exportButton->isEnabled());
+        QCOMPARE(exportButton->text(), QStringLiteral("Export Backup"));
+        QVERIFY(QFile(chooser.savePath).size() > 0);
+        f.app()->backupExporter()->setGate({});
+    }
+
     // Answering No to replacing the data writes nothing.
     void replaceQuestionAnsweredNoWritesNothing()
     {
@@ -777,7 +844,7 @@ private Q_SLOTS:
         FakeFileChooser chooser(files.filePath(QStringLiteral("backup.zip")));
         FakePrompts prompts;
         SettingsScreen screen(f.app());
-        named<QPushButton>(screen, "exportBackupButton")->click();
+        QVERIFY(exportAndWait(named<QPushButton>(screen, "exportBackupButton"), f.app()));
 
         Account renamed = account;
         renamed.name = QStringLiteral("Renamed since");
@@ -834,7 +901,7 @@ private Q_SLOTS:
             prompts.steps.append(chooseMode(2));
             named<QPushButton>(screen, "importBackupButton")->click();
         } else {
-            named<QPushButton>(screen, "exportBackupButton")->click();
+            QVERIFY(exportAndWait(named<QPushButton>(screen, "exportBackupButton"), f.app()));
             QVERIFY(!QFile::exists(chooser.savePath));
         }
 
@@ -864,7 +931,7 @@ private Q_SLOTS:
         chooser.savePath = disk.filePath(QStringLiteral("backup.zip"));
         FakePrompts prompts;
         SettingsScreen screen(f.app());
-        named<QPushButton>(screen, "exportBackupButton")->click();
+        QVERIFY(exportAndWait(named<QPushButton>(screen, "exportBackupButton"), f.app()));
 
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.first().kind, QStringLiteral("warning"));
@@ -887,10 +954,12 @@ private Q_SLOTS:
         FakeFileChooser chooser(files.filePath(QStringLiteral("backup.zip")));
         FakePrompts prompts;
         SettingsScreen screen(f.app());
-        // Shadows the stored table for this connection; reading it fails.
-        QVERIFY(f.execSql(QStringLiteral("CREATE TEMP VIEW reconciliations AS SELECT json('not json') AS id")));
+        // A view in place of the stored table, which every connection reads
+        // and whose reading fails.
+        QVERIFY(f.execSql(QStringLiteral("DROP TABLE reconciliations")));
+        QVERIFY(f.execSql(QStringLiteral("CREATE VIEW reconciliations AS SELECT json('not json') AS id")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("export query failed")));
-        named<QPushButton>(screen, "exportBackupButton")->click();
+        QVERIFY(exportAndWait(named<QPushButton>(screen, "exportBackupButton"), f.app()));
 
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.first().kind, QStringLiteral("warning"));
@@ -930,7 +999,7 @@ private Q_SLOTS:
         FakeFileChooser chooser(files.filePath(QStringLiteral("backup.zip")));
         FakePrompts prompts;
         SettingsScreen screen(f.app());
-        named<QPushButton>(screen, "exportBackupButton")->click();
+        QVERIFY(exportAndWait(named<QPushButton>(screen, "exportBackupButton"), f.app()));
         QVERIFY(wipeTables(f));
         const QStringList before = storedRows(f.app()->database());
 
@@ -976,7 +1045,7 @@ private Q_SLOTS:
         FakeFileChooser chooser(files.filePath(QStringLiteral("backup.zip")));
         FakePrompts prompts;
         SettingsScreen screen(f.app());
-        named<QPushButton>(screen, "exportBackupButton")->click();
+        QVERIFY(exportAndWait(named<QPushButton>(screen, "exportBackupButton"), f.app()));
         QVERIFY(wipeTables(f));
 
         MainWindow window(f.app());
@@ -998,7 +1067,7 @@ private Q_SLOTS:
         FakeFileChooser chooser(files.filePath(QStringLiteral("backup.zip")));
         FakePrompts prompts;
         SettingsScreen &screen = online.openScreen();
-        online.button("exportBackupButton")->click();
+        QVERIFY(exportAndWait(online.button("exportBackupButton"), online.state.get()));
         QVERIFY(online.state->syncEngine()->state() != SyncEngine::Syncing);
 
         QTimer *debounce = nullptr;

@@ -3,13 +3,19 @@
 
 #include "data/splitlinerepository.h"
 #include "data/sqlvalues.h"
+#include "services/backupexporter.h"
 #include "services/backupservice.h"
 #include "support/hostilearchives.h"
 
 #include <QBuffer>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QSqlDriver>
+#include <QStandardPaths>
+#include <QThread>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -223,6 +229,125 @@ private Q_SLOTS:
         QCOMPARE(again.totalImported(), 0);
         QCOMPARE(again.totalSkipped(), 10);
         QVERIFY(again.errors.isEmpty());
+    }
+
+    // Every row's entry is deflated on its own, whatever came before it:
+    // rows of many sizes decode to their rows, and a standard unzip finds
+    // every entry intact.
+    void entriesOfManyRowsDecodeToTheirRows()
+    {
+        ServicesFixture source;
+        fillEveryTable(source);
+        // Payees from empty to a few kilobytes, repeated and unrepeated text.
+        QVERIFY(source.exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 700) "
+            "INSERT INTO transactions (id, account_id, date, payee, amount, created_at, updated_at) "
+            "SELECT 'tx-n' || i, 'acc-1', '2024-06-01', substr(replace(hex(randomblob(i * 3)), '0', ' '), 1, "
+            "(i * 37) % 3000), i, '2024-06-01T00:00:00Z', '2024-06-01T00:00:00Z' FROM n")));
+        const QByteArray archive = BackupService(source.database.get()).exportBackup();
+
+        QMap<QString, QJsonObject> rows;
+        for (const QString &table : {QStringLiteral("accounts"), QStringLiteral("transactions")}) {
+            const QString folder = table;
+            const auto tableRows = dump(source, table);
+            for (auto it = tableRows.cbegin(); it != tableRows.cend(); ++it)
+                rows.insert(folder + QLatin1Char('/') + it.key() + QStringLiteral(".json"), it.value());
+        }
+        int compared = 0;
+        for (const auto &[name, data] : readArchive(archive)) {
+            QVERIFY2(!name.startsWith(QLatin1String("STORED:")), qPrintable(name));
+            if (rows.contains(name)) {
+                QCOMPARE(data, QJsonDocument(rows.value(name)).toJson(QJsonDocument::Indented));
+                ++compared;
+            }
+        }
+        QCOMPARE(compared, int(rows.size()));
+
+        const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+        if (unzip.isEmpty())
+            QSKIP("no unzip program here");
+        QFile file(source.dir.filePath(QStringLiteral("backup.zip")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(archive);
+        file.close();
+        QProcess test;
+        test.start(unzip, {QStringLiteral("-tqq"), file.fileName()});
+        QVERIFY(test.waitForFinished(60000));
+        QCOMPARE(test.exitCode(), 0);
+    }
+
+    // Rows written through another connection while an export runs, between
+    // its tables, are not in the backup at all: it holds the data as it
+    // stood when the export began, on its own thread, and restores whole.
+    void exportMadeWhileTheDataChangesRestoresWhole_data()
+    {
+        QTest::addColumn<QString>("writtenBefore");
+        QTest::newRow("transactions") << "transactions";
+        QTest::newRow("split lines") << "split_lines";
+        QTest::newRow("reconciliations") << "reconciliations";
+    }
+
+    void exportMadeWhileTheDataChangesRestoresWhole()
+    {
+        QFETCH(QString, writtenBefore);
+        ServicesFixture source;
+        fillEveryTable(source);
+        QMap<QString, QMap<QString, QJsonObject>> before;
+        for (const QString &table : kTables)
+            before.insert(table, dump(source, table));
+
+        BackupExporter exporter(source.database.get());
+        QSemaphore held;
+        QSemaphore released;
+        QThread *exportThread = nullptr;
+        exporter.setGate([&](const QString &table) {
+            if (table != writtenBefore)
+                return;
+            exportThread = QThread::currentThread();
+            held.release();
+            released.tryAcquire(1, 30000);
+        });
+        QSignalSpy finished(&exporter, &BackupExporter::finished);
+        const QString path = source.dir.filePath(QStringLiteral("backup.zip"));
+        QVERIFY(exporter.start(path));
+        QVERIFY(held.tryAcquire(1, 30000));
+        QVERIFY(exportThread != QThread::currentThread());
+
+        // A new split transaction, a transaction's lines replaced, renames
+        // and a deletion, each in its own commit.
+        const QStringList writes = {
+            "INSERT INTO transactions (id, account_id, date, payee, amount, is_split, created_at, updated_at) "
+            "VALUES ('tx-new', 'acc-1', '2024-06-01', 'New', -500, 1, '2024-06-01T00:00:00Z', "
+            "'2024-06-01T00:00:00Z')",
+            "INSERT INTO split_lines (id, transaction_id, category_id, amount, created_at, updated_at) VALUES "
+            "('sl-new', 'tx-new', 'abc-1', -500, '2024-06-01T00:00:00Z', '2024-06-01T00:00:00Z')",
+            "DELETE FROM split_lines WHERE transaction_id = 'tx-1'",
+            "INSERT INTO split_lines (id, transaction_id, category_id, amount, created_at, updated_at) VALUES "
+            "('sl-3', 'tx-1', 'abc-1', -9000, '2024-06-01T00:00:00Z', '2024-06-01T00:00:00Z')",
+            "UPDATE accounts SET name = 'Renamed' WHERE id = 'acc-1'",
+            "UPDATE transactions SET amount = 1 WHERE id = 'tx-deleted'",
+            "DELETE FROM reconciliations",
+        };
+        for (const QString &sql : writes)
+            QVERIFY2(source.exec(sql), qPrintable(sql));
+        released.release();
+        QVERIFY(finished.wait(30000));
+        const auto result = finished.first().first().value<BackupExportResult>();
+        QCOMPARE(result.outcome, BackupExportResult::Saved);
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        ServicesFixture target;
+        const BackupImportResult restored = BackupService(target.database.get()).importBackup(file.readAll(), 1);
+        QVERIFY2(restored.errors.isEmpty(), qPrintable(restored.errors.join(QLatin1Char('\n'))));
+        QCOMPARE(restored.totalSkipped(), 0);
+        QCOMPARE(restored.totalImported(), 10);
+        for (const QString &table : kTables) {
+            QMap<QString, QJsonObject> expected = before.value(table);
+            for (QJsonObject &row : expected)
+                row = BackupService::resetSyncFields(table, row);
+            QCOMPARE(dump(target, table), expected);
+        }
     }
 
     void modesDecideOverExistingRows_data()

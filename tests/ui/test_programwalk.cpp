@@ -25,6 +25,7 @@
 #include "screens/reportsscreen.h"
 #include "screens/searchscreen.h"
 #include "screens/settingsscreen.h"
+#include "services/backupexporter.h"
 #include "register/smartamountfield.h"
 #include "support/memorytokenstore.h"
 #include "support/onlineenvironment.h"
@@ -557,6 +558,8 @@ private Q_SLOTS:
         m_backedUp = liveRows();
         m_fileDialogs.savePath = m_files.filePath(QStringLiteral("backup.zip"));
         settings->findChild<QPushButton *>(QStringLiteral("exportBackupButton"))->click();
+        // Written on a thread of its own.
+        QVERIFY(QTest::qWaitFor([this] { return !m_state->backupExporter()->isRunning(); }, 30000));
         QCOMPARE(m_prompts->messages.last().title, QStringLiteral("Backup Complete"));
         QVERIFY(QFileInfo(m_fileDialogs.savePath).size() > 0);
 

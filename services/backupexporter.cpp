@@ -1,0 +1,136 @@
+#include "services/backupexporter.h"
+
+#include "data/database.h"
+#include "services/backupservice.h"
+
+#include <QBuffer>
+#include <QSaveFile>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+// A database only its own connection sees cannot be opened again.
+bool isPrivateDatabase(const QString &path)
+{
+    return path.isEmpty() || path.startsWith(QLatin1String(":memory:")) || path.contains(QLatin1String("mode=memory"));
+}
+
+// Builds the archive from the connection and writes it to `path`.
+BackupExportResult exportToFile(QSqlDatabase &connection, const QString &path,
+    const BackupService::ExportProgress &progress, const std::atomic<bool> &stop)
+{
+    BackupExportResult result;
+    result.path = path;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!BackupService::writeArchive(connection, &buffer, &result.reason, progress)) {
+        result.outcome = stop ? BackupExportResult::Stopped : BackupExportResult::ArchiveFailed;
+        return result;
+    }
+    const QByteArray &archive = buffer.data();
+    // Written beside the target and moved over it at the end, so a failed
+    // write never leaves a damaged backup under the chosen name. The flush
+    // is checked here: commit() moves the file over the target even when
+    // writing out its buffer failed (a full disk).
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(archive) == archive.size() && file.flush() && file.commit()) {
+        result.outcome = BackupExportResult::Saved;
+    } else {
+        result.outcome = BackupExportResult::FileFailed;
+        result.reason = file.errorString();
+    }
+    return result;
+}
+
+} // namespace
+
+BackupExporter::BackupExporter(Database *database, QObject *parent)
+    : QObject(parent)
+    , m_database(database)
+{
+    qRegisterMetaType<BackupExportResult>();
+}
+
+BackupExporter::~BackupExporter()
+{
+    if (m_stop)
+        m_stop->store(true);
+    for (const QPointer<QThread> &thread : std::as_const(m_threads)) {
+        if (thread) {
+            thread->wait();
+            delete thread.data();
+        }
+    }
+}
+
+bool BackupExporter::start(const QString &path)
+{
+    if (m_running)
+        return false;
+    m_running = true;
+    m_stop = std::make_shared<std::atomic<bool>>(false);
+
+    // Tells the window of the progress only when the percentage moves, and
+    // holds the export at the gate before each table.
+    const auto progressFor = [this, stop = m_stop, gate = m_gate](bool queued) {
+        return [this, stop, gate, queued, lastTable = QString(), lastPercent = qint64(-1)](
+                   const QString &table, qint64 written, qint64 total) mutable {
+            if (gate && table != lastTable) {
+                lastTable = table;
+                gate(table);
+            }
+            const qint64 percent = total > 0 ? written * 100 / total : 0;
+            if (percent != lastPercent) {
+                lastPercent = percent;
+                if (queued) {
+                    QMetaObject::invokeMethod(this, [this, written, total] {
+                        if (m_running)
+                            Q_EMIT progressChanged(written, total);
+                    }, Qt::QueuedConnection);
+                } else {
+                    Q_EMIT progressChanged(written, total);
+                }
+            }
+            return !stop->load();
+        };
+    };
+
+    const QString databasePath = m_database->db()->databaseName();
+    if (isPrivateDatabase(databasePath)) {
+        // Only this connection sees the data: written here, told afterwards
+        // as from a thread.
+        const BackupExportResult result = exportToFile(*m_database->db(), path, progressFor(false), *m_stop);
+        QTimer::singleShot(0, this, [this, result] { deliver(result); });
+        return true;
+    }
+
+    QThread *thread = QThread::create([this, path, databasePath, stop = m_stop, progress = progressFor(true)] {
+        BackupExportResult result;
+        result.path = path;
+        {
+            Database database;
+            if (database.open(databasePath)) {
+                result = exportToFile(*database.db(), path, progress, *stop);
+            } else {
+                result.outcome = BackupExportResult::ArchiveFailed;
+                result.reason = database.lastFailure().reason();
+            }
+        }
+        if (stop->load())
+            return;
+        QMetaObject::invokeMethod(this, [this, result] { deliver(result); }, Qt::QueuedConnection);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    m_threads.removeAll(nullptr);
+    m_threads.append(thread);
+    thread->start();
+    return true;
+}
+
+void BackupExporter::deliver(const BackupExportResult &result)
+{
+    m_running = false;
+    m_stop.reset();
+    Q_EMIT finished(result);
+}
