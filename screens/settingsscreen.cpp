@@ -7,6 +7,7 @@
 #include "app/appstate.h"
 #include "app/uiprefs.h"
 #include "data/accountrepository.h"
+#include "data/filewriting.h"
 #include "data/database.h"
 #include "data/money.h"
 #include "data/preferencesrepository.h"
@@ -40,7 +41,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -831,14 +831,12 @@ bool SettingsScreen::writeBackup(const QString &path)
         return false;
     }
     // Written beside the target and moved over it at the end, so a failed
-    // write never leaves a damaged backup under the chosen name. The flush
-    // is checked here: commit() moves the file over the target even when
-    // writing out its buffer failed (a full disk).
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(archive) == archive.size() && file.flush() && file.commit())
+    // write never leaves a damaged backup under the chosen name.
+    QString writeFailure;
+    if (FileWriting::saveWhole(path, archive, &writeFailure))
         return true;
     UserPrompts::current()->warning(this, tr("Backup Failed"),
-        plainTextMessage(tr("Could not write to:\n%1\n\n%2").arg(path, file.errorString())));
+        plainTextMessage(tr("Could not write to:\n%1\n\n%2").arg(path, writeFailure)));
     return false;
 }
 

@@ -35,7 +35,7 @@ StartOutcome startOn(const QString &dataDirectory)
 {
     EnvironmentOverride dataDir("TALLYRA_DATA_DIR", QFile::encodeName(dataDirectory));
     StartOutcome outcome;
-    Application::setStartupFailurePresenter([&](Application::StartupFailure failure, const QString &) {
+    Application::setStartupFailurePresenter([&](Application::StartupFailure failure, const QString &, const QString &) {
         outcome.failure = failure;
     });
     AppState state;
