@@ -1,6 +1,6 @@
 #include "data/filewriting.h"
 
-#include <QCoreApplication>
+#include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -13,9 +13,9 @@ namespace {
 
 bool hasReason(const QFileDevice &file)
 {
-    // QIODevice's text for an error that came without one.
-    return file.error() != QFileDevice::NoError
-        && file.errorString() != QCoreApplication::translate("QIODevice", "Unknown error");
+    // A device that never failed says what one that failed without a
+    // reason says ("Unknown error").
+    return file.error() != QFileDevice::NoError && file.errorString() != QFile().errorString();
 }
 
 bool noRoomLeft(int fd)
