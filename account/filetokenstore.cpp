@@ -1,11 +1,13 @@
 #include "account/filetokenstore.h"
 
 #include "account/pathsegment.h"
+#include "data/filewriting.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 namespace LumoAccount {
 
@@ -53,22 +55,18 @@ std::optional<QString> FileTokenStore::read(const QString &key)
 bool FileTokenStore::write(const QString &key, const QString &value)
 {
     const QString path = filePath(key);
-    if (path.isEmpty() || !ensureDirectory())
+    if (path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Set on the temporary file, so the secret is never readable by others.
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    const QByteArray bytes = value.toUtf8();
-    // commit() keeps the file even when writing out its buffer failed.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
+    if (!ensureDirectory()) {
+        m_writeFailure = qt_error_string(errno);
         return false;
     }
-    if (!file.commit())
+    // The permissions go on the temporary file, so the secret is never
+    // readable by others; the stored token stays whole until the new one is.
+    constexpr QFileDevice::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    if (!FileWriting::saveWhole(path, value.toUtf8(), &m_writeFailure, ownerOnly))
         return false;
-    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return QFile::setPermissions(path, ownerOnly);
 }
 
 bool FileTokenStore::remove(const QString &key)

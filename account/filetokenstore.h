@@ -14,6 +14,7 @@ public:
 
     std::optional<QString> read(const QString &key) override;
     bool write(const QString &key, const QString &value) override;
+    QString writeFailure() const override { return m_writeFailure; }
     bool remove(const QString &key) override;
     void clear() override;
 
@@ -24,6 +25,7 @@ private:
     bool ensureDirectory() const;
 
     QString m_directory;
+    QString m_writeFailure;
 };
 
 } // namespace LumoAccount

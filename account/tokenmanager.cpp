@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QMutexLocker>
 
+#include <utility>
+
 namespace LumoAccount {
 
 namespace {
@@ -33,10 +35,17 @@ void TokenManager::storeTokens(const QString &access, const QString &refresh)
 {
     m_accessToken = access;
     m_refreshToken = refresh;
-    if (m_store) {
-        m_store->write(QLatin1String(AccessTokenKey), access);
-        m_store->write(QLatin1String(RefreshTokenKey), refresh);
+    if (!m_store)
+        return;
+    // Both are tried; the first that fails says why.
+    QString reason;
+    bool saved = true;
+    for (const auto &[key, token] : {std::pair(AccessTokenKey, access), std::pair(RefreshTokenKey, refresh)}) {
+        if (!m_store->write(QLatin1String(key), token) && std::exchange(saved, false))
+            reason = m_store->writeFailure();
     }
+    if (!saved)
+        Q_EMIT tokensNotSaved(reason);
 }
 
 void TokenManager::setTokens(const QString &access, const QString &refresh)

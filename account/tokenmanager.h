@@ -43,6 +43,12 @@ public:
     void setRefreshHandler(RefreshHandler handler);
     void refresh(RefreshCallback callback);
 
+Q_SIGNALS:
+    // The pair in memory could not be kept in the store (a full disk): the
+    // next start would come up with the pair stored before. `reason` is the
+    // store's, empty when it cannot tell.
+    void tokensNotSaved(const QString &reason);
+
 private:
     void storeTokens(const QString &access, const QString &refresh);
     RefreshResult outcomeForReplacedPair() const;

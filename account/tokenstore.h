@@ -17,6 +17,9 @@ public:
     virtual ~TokenStore() = default;
     virtual std::optional<QString> read(const QString &key) = 0;
     virtual bool write(const QString &key, const QString &value) = 0;
+    // Why the last write that failed did, for the user ("No space left on
+    // device"); empty when the store cannot tell.
+    virtual QString writeFailure() const { return QString(); }
     virtual bool remove(const QString &key) = 0;
     // Removes both token keys.
     virtual void clear() = 0;

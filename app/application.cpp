@@ -15,6 +15,7 @@
 #include "update/version.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -51,7 +52,7 @@ void reportStartupFailure(Application::StartupFailure failure, const QString &da
     const QString &reason = QString())
 {
     if (startupFailurePresenter())
-        startupFailurePresenter()(failure, dataDirectory);
+        startupFailurePresenter()(failure, dataDirectory, reason);
     else
         Application::showStartupFailure(failure, dataDirectory, reason);
 }
@@ -197,9 +198,14 @@ std::unique_ptr<DataDirectoryLock> Application::lockDataDirectory()
     case DataDirectoryLock::Result::Unusable:
         break;
     }
-    // A directory that cannot hold the lock file cannot hold the database.
-    qCritical().noquote() << "Cannot create the lock file" << lock->fileName();
-    reportStartupFailure(StartupFailure::DatabaseError, directory);
+    const QString reason = lockFailureReason(*lock);
+    qCritical().noquote() << "Cannot use the lock file" << lock->fileName() << "-" << reason;
+    if (lock->obstacle() != DataDirectoryLock::Obstacle::None) {
+        reportStartupFailure(StartupFailure::LockFileInTheWay, directory, reason);
+    } else {
+        const Database::Failure failure = Database::Failure::fromSystemError(lock->error(), reason);
+        reportStartupFailure(startupFailureFor(failure), directory, failure.reason());
+    }
     return nullptr;
 }
 
@@ -230,9 +236,18 @@ void Application::setStartupFailurePresenter(StartupFailurePresenter presenter)
 
 void Application::showStartupFailure(StartupFailure failure, const QString &dataDirectory, const QString &reason)
 {
+    const StartupFailureMessage message = startupFailureMessage(failure, dataDirectory, reason);
+    const QMessageBox::Icon icon =
+        failure == StartupFailure::AlreadyRunning ? QMessageBox::Warning : QMessageBox::Critical;
+    QMessageBox box(icon, message.title, message.text, QMessageBox::Ok);
+    box.exec();
+}
+
+Application::StartupFailureMessage Application::startupFailureMessage(StartupFailure failure,
+    const QString &dataDirectory, const QString &reason)
+{
     QString title;
     QString text;
-    QMessageBox::Icon icon = QMessageBox::Critical;
     switch (failure) {
     case StartupFailure::DatabaseError:
         title = tr("Database Error");
@@ -242,10 +257,21 @@ void Application::showStartupFailure(StartupFailure failure, const QString &data
         break;
     case StartupFailure::AccessDenied:
         title = tr("Database Error");
-        text = tr("Failed to initialize the database.\n\nData directory: %1\n\n"
-                  "Please check file permissions and try again.")
-                   .arg(dataDirectory);
+        text = reason.isEmpty() ? tr("Failed to initialize the database.\n\nData directory: %1\n\n"
+                                     "Please check file permissions and try again.")
+                                      .arg(dataDirectory)
+                                : tr("Failed to initialize the database: %1.\n\nData directory: %2\n\n"
+                                     "Please check file permissions and try again.")
+                                      .arg(reason, dataDirectory);
         break;
+    case StartupFailure::LockFileInTheWay: {
+        const QString path = QDir(dataDirectory).filePath(DataDirectoryLock::lockFileName());
+        title = tr("Cannot Start");
+        text = tr("%1 is %2, not the lock file of Tallyra. It was left as it is.\n\n"
+                  "Please remove %1 and start Tallyra again.")
+                   .arg(path, reason);
+        break;
+    }
     case StartupFailure::DiskFull:
         title = tr("Database Error");
         text = tr("Failed to initialize the database: the disk is full.\n\nData directory: %1\n\n"
@@ -261,11 +287,26 @@ void Application::showStartupFailure(StartupFailure failure, const QString &data
     case StartupFailure::AlreadyRunning:
         title = tr("Already Running");
         text = tr("Tallyra is already running with this data folder.");
-        icon = QMessageBox::Warning;
         break;
     }
-    QMessageBox box(icon, title, text, QMessageBox::Ok);
-    box.exec();
+    return {title, text};
+}
+
+QString Application::lockFailureReason(const DataDirectoryLock &lock)
+{
+    switch (lock.obstacle()) {
+    case DataDirectoryLock::Obstacle::SymbolicLink:
+        return tr("a symbolic link");
+    case DataDirectoryLock::Obstacle::Directory:
+        return tr("a folder");
+    case DataDirectoryLock::Obstacle::SpecialFile:
+        return tr("a special file (a device, pipe or socket)");
+    case DataDirectoryLock::Obstacle::HardLink:
+        return tr("a second name of another file (a hard link)");
+    case DataDirectoryLock::Obstacle::None:
+        break;
+    }
+    return tr("cannot make the lock file %1").arg(lock.fileName());
 }
 
 bool Application::takeWhatsNewTurn(PreferencesRepository *preferences)

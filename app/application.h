@@ -60,6 +60,9 @@ public:
         DiskFull,
         // The data directory or the database may not be written.
         AccessDenied,
+        // Something that is not the program's own lock file (a link, a
+        // folder) has its name; the reason says what it is.
+        LockFileInTheWay,
     };
     Q_ENUM(StartupFailure)
     static StartupFailure startupFailureFor(const Database::Failure &failure);
@@ -70,12 +73,21 @@ public:
     // Initialises the state; on failure the user is told which data
     // directory could not be used, and why.
     static bool initializeAppState(AppState *state);
-    using StartupFailurePresenter = std::function<void(StartupFailure failure, const QString &dataDirectory)>;
+    using StartupFailurePresenter =
+        std::function<void(StartupFailure failure, const QString &dataDirectory, const QString &reason)>;
     // Replaces the blocking message boxes; an empty presenter puts them back.
     static void setStartupFailurePresenter(StartupFailurePresenter presenter);
-    // `reason` completes a DatabaseError; the other failures say theirs.
+    // `reason` completes a DatabaseError, an AccessDenied and a
+    // LockFileInTheWay; the other failures say theirs.
     static void showStartupFailure(StartupFailure failure, const QString &dataDirectory,
                                    const QString &reason = QString());
+    struct StartupFailureMessage
+    {
+        QString title;
+        QString text;
+    };
+    static StartupFailureMessage startupFailureMessage(StartupFailure failure, const QString &dataDirectory,
+                                                       const QString &reason = QString());
 
     // Once per version: true when the running version's release notes are
     // due, in which case the running version is already recorded as shown.
@@ -90,6 +102,8 @@ public:
     void onUpdateAvailable(const LumoUpdate::Artifact &artifact);
 
 private:
+    // What stands at the lock file's name, or why the file cannot be made.
+    static QString lockFailureReason(const DataDirectoryLock &lock);
     void installStyle();
     void installTranslations();
     void launchMainWindow();

@@ -77,6 +77,17 @@ int openFileError(const QString &path)
     return 0;
 }
 
+// Why the write-ahead log or its shared-memory file cannot be made beside
+// the database; 0 when both can.
+int journalFileError(const QString &path)
+{
+    for (const char *suffix : {"-wal", "-shm"}) {
+        if (const int error = openFileError(path + QLatin1String(suffix)))
+            return error;
+    }
+    return 0;
+}
+
 } // namespace
 
 // The scripts live in a static library; its resources need an explicit init,
@@ -167,15 +178,22 @@ bool Database::open(const QString &path)
         QThread::msleep(10);
         switched = pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     }
-    if (!switched && isBusyError(pragma.lastError())) {
-        // Still held by another connection after the timeout: nothing more
-        // would succeed either.
-        m_lastFailure = Failure(SQLITE_BUSY, pragma.lastError().databaseText());
-        qCritical() << "Failed to open database:" << pragma.lastError().text();
+    // The switch can succeed while the shared-memory file cannot be made;
+    // the first read finds out, here rather than in some later statement.
+    if (switched) {
         pragma.finish();
+        switched = pragma.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    }
+    if (!switched) {
+        // Held by another connection past the timeout, or the journal files
+        // cannot be made: nothing more would succeed either.
+        const QSqlError error = pragma.lastError();
+        pragma.finish();
+        failOpen(error, path);
         m_db.close();
         return false;
     }
+    pragma.finish();
     pragma.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     // WAL makes NORMAL safe against corruption; only the last commit before a
     // power loss can be lost, never a half-written one.
@@ -200,6 +218,30 @@ bool Database::open(const QString &path)
     }
     m_open = true;
     return true;
+}
+
+void Database::failOpen(const QSqlError &error, const QString &path)
+{
+    const int code = error.nativeErrorCode().toInt();
+    if (isBusyError(error)) {
+        m_lastFailure = Failure(SQLITE_BUSY, error.databaseText());
+    } else {
+        // SQLite's own record of the system error is whatever the last call
+        // left (often a lookup of a journal that does not exist): ask the
+        // file system about the files that journal needs.
+        m_lastFailure = Failure(code, error.databaseText());
+        const int primary = code & 0xff;
+        if (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_READONLY)
+            m_lastFailure.m_systemError = journalFileError(path);
+        // Files that can be made but not grown (a full disk): SQLite's
+        // record is the failed write's own.
+        const QVariant handle = m_db.driver()->handle();
+        if (m_lastFailure.m_systemError == 0 && primary == SQLITE_IOERR && handle.isValid()
+            && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+            m_lastFailure.m_systemError = sqlite3_system_errno(*static_cast<sqlite3 *const *>(handle.data()));
+        }
+    }
+    qCritical() << "Failed to open database:" << error.text();
 }
 
 QSqlDatabase *Database::db()
@@ -270,6 +312,13 @@ Database::Failure::Failure(int code, const QString &message, int systemError)
     const int primary = code & 0xff;
     if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
         m_systemError = systemError;
+}
+
+Database::Failure Database::Failure::fromSystemError(int systemError, const QString &message)
+{
+    Failure failure(0, message);
+    failure.m_systemError = systemError;
+    return failure;
 }
 
 bool Database::Failure::isDiskFull() const

@@ -48,6 +48,9 @@ public:
     public:
         Failure() = default;
         Failure(int code, const QString &message, int systemError = 0);
+        // A file the program makes itself (not through SQLite) that the
+        // operating system refused with `systemError` (an errno).
+        static Failure fromSystemError(int systemError, const QString &message);
 
         bool isFailure() const { return m_code != 0 || !m_message.isEmpty(); }
         // SQLite's primary result code (SQLITE_FULL, SQLITE_BUSY, ...); 0 for
@@ -66,6 +69,8 @@ public:
         QString reason() const;
 
     private:
+        friend class Database;
+
         int m_code = 0;
         QString m_message;
         int m_systemError = 0;
@@ -146,6 +151,8 @@ private:
     };
 
     void finalizeStatements();
+    // Keeps the reason an open failed after the file itself was opened.
+    void failOpen(const QSqlError &error, const QString &path);
     // Keeps the connection's last error, unless one is kept already, before
     // a rollback replaces it: a bulk write reports why a write inside failed.
     void noteFailure();

@@ -221,6 +221,50 @@ Datenverzeichnis: %1
 
 Bitte schaffen Sie Platz auf der Festplatte und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Failed to initialize the database: %1.
+
+Data directory: %2
+
+Please check file permissions and try again.</source>
+        <translation>Die Datenbank konnte nicht initialisiert werden: %1.
+
+Datenverzeichnis: %2
+
+Bitte prüfen Sie die Dateiberechtigungen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot Start</source>
+        <translation>Start nicht möglich</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not the lock file of Tallyra. It was left as it is.
+
+Please remove %1 and start Tallyra again.</source>
+        <translation>%1 ist %2, nicht die Sperrdatei von Tallyra. Es wurde unverändert gelassen.
+
+Bitte entfernen Sie %1 und starten Sie Tallyra erneut.</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a special file (a device, pipe or socket)</source>
+        <translation>eine Spezialdatei (ein Gerät, eine Pipe oder ein Socket)</translation>
+    </message>
+    <message>
+        <source>a second name of another file (a hard link)</source>
+        <translation>ein zweiter Name einer anderen Datei (ein harter Link)</translation>
+    </message>
+    <message>
+        <source>cannot make the lock file %1</source>
+        <translation>die Sperrdatei %1 kann nicht angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>BackupService</name>
@@ -2002,6 +2046,14 @@ Alle Buchungen, wiederkehrenden Einträge und der Abgleichsverlauf dieses Kontos
     <message>
         <source>The account could not be deleted: %1. Nothing was changed.</source>
         <translation>Das Konto konnte nicht gelöscht werden: %1. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Your sign-in could not be saved. Tallyra may ask you to sign in again at its next start.</source>
+        <translation>Ihre Anmeldung konnte nicht gespeichert werden. Tallyra fordert Sie beim nächsten Start möglicherweise erneut zur Anmeldung auf.</translation>
+    </message>
+    <message>
+        <source>Your sign-in could not be saved: %1. Tallyra may ask you to sign in again at its next start.</source>
+        <translation>Ihre Anmeldung konnte nicht gespeichert werden: %1. Tallyra fordert Sie beim nächsten Start möglicherweise erneut zur Anmeldung auf.</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,44 @@ Data directory: %1
 Please free some space on the disk and try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Failed to initialize the database: %1.
+
+Data directory: %2
+
+Please check file permissions and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2, not the lock file of Tallyra. It was left as it is.
+
+Please remove %1 and start Tallyra again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a special file (a device, pipe or socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a second name of another file (a hard link)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make the lock file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupService</name>
@@ -318,6 +356,16 @@ Your entries are still in the form.</source>
     </message>
     <message>
         <source>&quot;%1&quot; could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The category could not be saved: %1. Nothing was changed.
+
+Your entries are still in the form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1898,6 +1946,22 @@ All transactions, recurring entries, and reconciliation history for this account
         <source>Import Transactions</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The account could not be saved: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The account could not be deleted: %1. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sign-in could not be saved. Tallyra may ask you to sign in again at its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sign-in could not be saved: %1. Tallyra may ask you to sign in again at its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -2007,6 +2071,10 @@ All transactions, recurring entries, and reconciliation history for this account
     </message>
     <message>
         <source>No transaction was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payees could not be renamed: %1. No transaction was changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2233,6 +2301,14 @@ To clear it, set it to zero in the account&apos;s settings.</source>
     </message>
     <message>
         <source>The transaction could not be deleted, so nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reconciliation could not be saved: %1. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transaction could not be deleted: %1. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2650,6 +2726,20 @@ Your entries are still in the form.</source>
         <source>MMM d, yyyy</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be skipped: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recurring transaction could not be saved: %1. Nothing was changed.
+
+Your entries are still in the form.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecurringService</name>
@@ -2931,6 +3021,12 @@ Your entries are still in the form.</source>
     </message>
     <message>
         <source>The transaction could not be saved: %1. Your entries are still in the row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recurring transaction could not be saved: %1.
+
+Your entries are still in the form.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3925,6 +4021,14 @@ Continue?</source>
 %1
 
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup archive could not be created: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; could not be restored: %2. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

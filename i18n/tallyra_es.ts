@@ -221,6 +221,50 @@ Directorio de datos: %1
 
 Libere espacio en el disco e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>Failed to initialize the database: %1.
+
+Data directory: %2
+
+Please check file permissions and try again.</source>
+        <translation>No se pudo inicializar la base de datos: %1.
+
+Directorio de datos: %2
+
+Compruebe los permisos de los archivos e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Cannot Start</source>
+        <translation>No se puede iniciar</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not the lock file of Tallyra. It was left as it is.
+
+Please remove %1 and start Tallyra again.</source>
+        <translation>%1 es %2, no el archivo de bloqueo de Tallyra. Se ha dejado tal como está.
+
+Elimine %1 y vuelva a iniciar Tallyra.</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a special file (a device, pipe or socket)</source>
+        <translation>un archivo especial (un dispositivo, una tubería o un socket)</translation>
+    </message>
+    <message>
+        <source>a second name of another file (a hard link)</source>
+        <translation>un segundo nombre de otro archivo (un enlace duro)</translation>
+    </message>
+    <message>
+        <source>cannot make the lock file %1</source>
+        <translation>no se puede crear el archivo de bloqueo %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupService</name>
@@ -2002,6 +2046,14 @@ Se quitarán todas las transacciones, entradas recurrentes e historial de concil
     <message>
         <source>The account could not be deleted: %1. Nothing was changed.</source>
         <translation>No se pudo eliminar la cuenta: %1. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Your sign-in could not be saved. Tallyra may ask you to sign in again at its next start.</source>
+        <translation>No se pudo guardar su inicio de sesión. Es posible que Tallyra le pida que vuelva a iniciar sesión la próxima vez que se inicie.</translation>
+    </message>
+    <message>
+        <source>Your sign-in could not be saved: %1. Tallyra may ask you to sign in again at its next start.</source>
+        <translation>No se pudo guardar su inicio de sesión: %1. Es posible que Tallyra le pida que vuelva a iniciar sesión la próxima vez que se inicie.</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,50 @@ Dossier de données : %1
 
 Libérez de l&apos;espace sur le disque et réessayez.</translation>
     </message>
+    <message>
+        <source>Failed to initialize the database: %1.
+
+Data directory: %2
+
+Please check file permissions and try again.</source>
+        <translation>Impossible d&apos;initialiser la base de données : %1.
+
+Dossier de données : %2
+
+Vérifiez les autorisations des fichiers et réessayez.</translation>
+    </message>
+    <message>
+        <source>Cannot Start</source>
+        <translation>Démarrage impossible</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not the lock file of Tallyra. It was left as it is.
+
+Please remove %1 and start Tallyra again.</source>
+        <translation>%1 est %2, et non le fichier de verrou de Tallyra. Il a été laissé tel quel.
+
+Supprimez %1 et relancez Tallyra.</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a special file (a device, pipe or socket)</source>
+        <translation>un fichier spécial (un périphérique, un tube ou un socket)</translation>
+    </message>
+    <message>
+        <source>a second name of another file (a hard link)</source>
+        <translation>un second nom d&apos;un autre fichier (un lien physique)</translation>
+    </message>
+    <message>
+        <source>cannot make the lock file %1</source>
+        <translation>impossible de créer le fichier de verrou %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupService</name>
@@ -2002,6 +2046,14 @@ Toutes les opérations, les écritures récurrentes et l&apos;historique des rap
     <message>
         <source>The account could not be deleted: %1. Nothing was changed.</source>
         <translation>Le compte n&apos;a pas pu être supprimé : %1. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Your sign-in could not be saved. Tallyra may ask you to sign in again at its next start.</source>
+        <translation>Votre connexion n&apos;a pas pu être enregistrée. Tallyra pourra vous demander de vous reconnecter au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Your sign-in could not be saved: %1. Tallyra may ask you to sign in again at its next start.</source>
+        <translation>Votre connexion n&apos;a pas pu être enregistrée : %1. Tallyra pourra vous demander de vous reconnecter au prochain démarrage.</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,50 @@ Please free some space on the disk and try again.</source>
 
 ディスクの空き容量を確保して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Failed to initialize the database: %1.
+
+Data directory: %2
+
+Please check file permissions and try again.</source>
+        <translation>データベースを初期化できませんでした: %1。
+
+データディレクトリ: %2
+
+ファイルのアクセス権を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Cannot Start</source>
+        <translation>起動できません</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not the lock file of Tallyra. It was left as it is.
+
+Please remove %1 and start Tallyra again.</source>
+        <translation>%1 は%2であり、Tallyra のロックファイルではありません。そのままにしてあります。
+
+%1 を削除してから、Tallyra をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>シンボリックリンク</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>a special file (a device, pipe or socket)</source>
+        <translation>特殊ファイル（デバイス、パイプまたはソケット）</translation>
+    </message>
+    <message>
+        <source>a second name of another file (a hard link)</source>
+        <translation>別のファイルのもう一つの名前（ハードリンク）</translation>
+    </message>
+    <message>
+        <source>cannot make the lock file %1</source>
+        <translation>ロックファイル %1 を作成できません</translation>
+    </message>
 </context>
 <context>
     <name>BackupService</name>
@@ -1992,6 +2036,14 @@ All transactions, recurring entries, and reconciliation history for this account
     <message>
         <source>The account could not be deleted: %1. Nothing was changed.</source>
         <translation>口座を削除できませんでした: %1。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Your sign-in could not be saved. Tallyra may ask you to sign in again at its next start.</source>
+        <translation>サインイン情報を保存できませんでした。次回の起動時に、もう一度サインインを求められる場合があります。</translation>
+    </message>
+    <message>
+        <source>Your sign-in could not be saved: %1. Tallyra may ask you to sign in again at its next start.</source>
+        <translation>サインイン情報を保存できませんでした: %1。次回の起動時に、もう一度サインインを求められる場合があります。</translation>
     </message>
 </context>
 <context>

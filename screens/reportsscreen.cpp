@@ -4,6 +4,7 @@
 #include "app/uiprefs.h"
 #include "data/accountrepository.h"
 #include "data/categoryrepository.h"
+#include "data/filewriting.h"
 #include "data/money.h"
 #include "data/transactionrepository.h"
 #include "register/twodigityeardateedit.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTimer>
@@ -814,14 +814,10 @@ bool ReportsScreen::exportCurrentTabTo(const QString &path)
         rows.append(cells);
     }
 
-    QSaveFile file(path);
-    const QByteArray bytes = ReportService::toCsv(headers, rows).toUtf8();
-    // commit() keeps the file even when writing out its buffer failed.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(bytes) == bytes.size() && file.flush()
-        && file.commit()) {
+    QString reason;
+    if (FileWriting::saveWhole(path, ReportService::toCsv(headers, rows).toUtf8(), &reason))
         return true;
-    }
     UserPrompts::current()->warning(this, tr("Export Failed"),
-                                    tr("The report could not be written to %1:\n%2").arg(path, file.errorString()));
+                                    tr("The report could not be written to %1:\n%2").arg(path, reason));
     return false;
 }

@@ -1,10 +1,10 @@
 #include "services/backupexporter.h"
 
 #include "data/database.h"
+#include "data/filewriting.h"
 #include "services/backupservice.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 
@@ -28,18 +28,12 @@ BackupExportResult exportToFile(QSqlDatabase &connection, const QString &path,
         result.outcome = stop ? BackupExportResult::Stopped : BackupExportResult::ArchiveFailed;
         return result;
     }
-    const QByteArray &archive = buffer.data();
     // Written beside the target and moved over it at the end, so a failed
-    // write never leaves a damaged backup under the chosen name. The flush
-    // is checked here: commit() moves the file over the target even when
-    // writing out its buffer failed (a full disk).
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(archive) == archive.size() && file.flush() && file.commit()) {
+    // write never leaves a damaged backup under the chosen name.
+    if (FileWriting::saveWhole(path, buffer.data(), &result.reason))
         result.outcome = BackupExportResult::Saved;
-    } else {
+    else
         result.outcome = BackupExportResult::FileFailed;
-        result.reason = file.errorString();
-    }
     return result;
 }
 

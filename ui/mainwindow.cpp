@@ -5,6 +5,7 @@
 #include "account/browser.h"
 #include "account/client.h"
 #include "account/sharemembersdialog.h"
+#include "account/tokenmanager.h"
 #include "app/appconfig.h"
 #include "app/appstate.h"
 #include "data/accountrepository.h"
@@ -1185,6 +1186,8 @@ void MainWindow::connectAuthAndSyncSignals()
     connect(auth, &LumoAccount::AuthClient::stateChanged, this, &MainWindow::updateAuthUI);
     connect(auth, &LumoAccount::AuthClient::loginSucceeded, this, &MainWindow::onLoginSucceeded);
     connect(auth, &LumoAccount::AuthClient::loginFailed, this, &MainWindow::onLoginFailed);
+    connect(m_state->onlineClient()->tokenManager(), &LumoAccount::TokenManager::tokensNotSaved, this,
+            &MainWindow::onTokensNotSaved);
     connect(sync, &SyncEngine::stateChanged, this, &MainWindow::onSyncStateChanged);
     connect(sync, &SyncEngine::syncCompleted, this, &MainWindow::onSyncCompleted);
     connect(sync, &SyncEngine::syncFailed, this, &MainWindow::onSyncFailed);
@@ -1223,6 +1226,15 @@ void MainWindow::onLoginSucceeded()
 void MainWindow::onLoginFailed(const QString &error)
 {
     showStatusMessage(tr("Sign-in failed: %1").arg(error), 5000);
+}
+
+void MainWindow::onTokensNotSaved(const QString &reason)
+{
+    showStatusMessage(reason.isEmpty()
+            ? tr("Your sign-in could not be saved. Tallyra may ask you to sign in again at its next start.")
+            : tr("Your sign-in could not be saved: %1. Tallyra may ask you to sign in again at its next start.")
+                  .arg(reason),
+        10000);
 }
 
 void MainWindow::onSyncStateChanged(SyncEngine::SyncState state)

@@ -120,6 +120,7 @@ private:
     void updateAuthUI();
     void onLoginSucceeded();
     void onLoginFailed(const QString &error);
+    void onTokensNotSaved(const QString &reason);
     void onSyncStateChanged(SyncEngine::SyncState state);
     void onSyncCompleted();
     void onSyncFailed(const QString &error);

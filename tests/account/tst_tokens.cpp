@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -295,7 +296,45 @@ private Q_SLOTS:
         QVERIFY(disk.fill());
 
         QVERIFY(!store.write(QLatin1String(RefreshTokenKey), QStringLiteral("r-new")));
+        QCOMPARE(store.writeFailure(), QStringLiteral("No space left on device"));
         QCOMPARE(store.read(QLatin1String(RefreshTokenKey)), std::optional<QString>(QStringLiteral("r-old")));
+    }
+
+    // A pair that cannot be stored, at sign-in or after a refresh, is told
+    // with the reason: the next start would come up with the pair stored
+    // before.
+    void tokensThatCannotBeStoredAreTold_data()
+    {
+        QTest::addColumn<bool>("byRefresh");
+        QTest::newRow("signed in") << false;
+        QTest::newRow("refreshed") << true;
+    }
+
+    void tokensThatCannotBeStoredAreTold()
+    {
+        QFETCH(bool, byRefresh);
+        SmallFileSystem disk(64 * 1024);
+        if (!disk.isMounted())
+            QSKIP("mounting a small file system is not allowed here");
+        TokenManager tokens(std::make_unique<FileTokenStore>(QStringLiteral("test.app"), disk.path()));
+        ManualRefresh refresher;
+        tokens.setRefreshHandler(refresher.handler());
+        QSignalSpy notSaved(&tokens, &TokenManager::tokensNotSaved);
+        tokens.setTokens(QStringLiteral("a-old"), QStringLiteral("r-old"));
+        QCOMPARE(notSaved.size(), 0);
+        QVERIFY(disk.fill());
+
+        if (byRefresh) {
+            tokens.refresh({});
+            refresher.succeed(QStringLiteral("a-new"), QStringLiteral("r-new"));
+        } else {
+            tokens.setTokens(QStringLiteral("a-new"), QStringLiteral("r-new"));
+        }
+        QCOMPARE(notSaved.size(), 1);
+        QCOMPARE(notSaved.at(0).at(0).toString(), QStringLiteral("No space left on device"));
+        QCOMPARE(tokens.refreshToken(), QStringLiteral("r-new"));
+        FileTokenStore stored(QStringLiteral("test.app"), disk.path());
+        QCOMPARE(stored.read(QLatin1String(RefreshTokenKey)), std::optional<QString>(QStringLiteral("r-old")));
     }
 
     void fileStoreTightensAnOpenFolder()

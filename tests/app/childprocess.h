@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 
 // A child process of the start-up tests (startupworker, the program, any
 // tool), talked to through its standard streams. Every wait is bounded; a
@@ -31,16 +33,21 @@ public:
     }
 
     // The child's first line on standard output; empty when it says nothing in time.
-    QByteArray firstLine()
+    QByteArray firstLine() { return line(0); }
+
+    // The child's line of that number (from 0) on standard output; empty
+    // when it says nothing more in time.
+    QByteArray line(int number)
     {
         QDeadlineTimer deadline(kChildTimeoutMs);
-        while (!m_out.contains('\n') && !deadline.hasExpired()) {
+        while (m_out.count('\n') <= number && !deadline.hasExpired()) {
             if (!m_process.waitForReadyRead(int(deadline.remainingTime())) && m_process.state() == QProcess::NotRunning)
                 break;
             m_out += m_process.readAllStandardOutput();
         }
         m_out += m_process.readAllStandardOutput();
-        return m_out.left(m_out.indexOf('\n'));
+        const QList<QByteArray> lines = m_out.split('\n');
+        return lines.size() > number + 1 ? lines.at(number) : QByteArray();
     }
 
     // Waits until standard error holds the text, or the child ends.
@@ -93,4 +100,40 @@ private:
     QProcess m_process;
     QByteArray m_out;
     QByteArray m_err;
+};
+
+// A data folder with its own settings and data homes, as a user's would be.
+struct StartupFolder
+{
+    QTemporaryDir root;
+    QString data = root.filePath(QStringLiteral("data"));
+
+    StartupFolder() { QDir(root.path()).mkpath(QStringLiteral("data")); }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TALLYRA_DATA_DIR"), data);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("share")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("TALLYRA_VERBOSE"));
+        return environment;
+    }
+
+    QString lockFile() const { return QDir(data).filePath(QStringLiteral("tallyra.lock")); }
+    QString database() const { return QDir(data).filePath(QStringLiteral("tallyra.db")); }
+    QStringList files() const { return QDir(data).entryList(QDir::Files | QDir::Hidden); }
+};
+
+// The program started as main() starts it, on a folder (startupworker app).
+class StartedCopy : public ChildProcess
+{
+public:
+    using ChildProcess::ChildProcess;
+
+    explicit StartedCopy(const StartupFolder &folder)
+        : ChildProcess(QStringLiteral(STARTUP_WORKER), {QStringLiteral("app")}, folder.environment())
+    {
+    }
 };

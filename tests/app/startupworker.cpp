@@ -1,7 +1,9 @@
 // A child process for the start-up tests.
 //   startupworker app             starts the program as main() does; prints
 //                                 "running" once the event loop runs, or
-//                                 "refused <failure>" when it cannot start;
+//                                 "refused <failure>" when it cannot start,
+//                                 then the text the user reads, its line
+//                                 breaks written as "\n";
 //                                 quits when its standard input closes.
 //   startupworker migrate <path>  opens and migrates one database file;
 //                                 prints "migrated", or "failed busy" or
@@ -46,9 +48,13 @@ int runApplication(int argc, char *argv[])
 {
     Application::setBackgroundChecksEnabled(false);
     Application application(argc, argv);
-    Application::setStartupFailurePresenter([](Application::StartupFailure failure, const QString &) {
-        say(QByteArray("refused ") + QMetaEnum::fromType<Application::StartupFailure>().valueToKey(int(failure)));
-    });
+    Application::setStartupFailurePresenter(
+        [](Application::StartupFailure failure, const QString &dataDirectory, const QString &reason) {
+            say(QByteArray("refused ") + QMetaEnum::fromType<Application::StartupFailure>().valueToKey(int(failure)));
+            const Application::StartupFailureMessage message =
+                Application::startupFailureMessage(failure, dataDirectory, reason);
+            say(message.text.toUtf8().replace('\n', "\\n"));
+        });
     QTimer::singleShot(0, &application, [] { say("running"); });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &application, [&application, &input] {

@@ -265,7 +265,7 @@ private Q_SLOTS:
         EnvironmentOverride dataDirectory("TALLYRA_DATA_DIR", QFile::encodeName(dataDir));
 
         QStringList reported;
-        Application::setStartupFailurePresenter([&](Application::StartupFailure failure, const QString &directory) {
+        Application::setStartupFailurePresenter([&](Application::StartupFailure failure, const QString &directory, const QString &) {
             QCOMPARE(failure, Application::StartupFailure::DatabaseError);
             reported << directory;
         });

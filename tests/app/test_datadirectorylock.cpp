@@ -414,7 +414,7 @@ private Q_SLOTS:
         EnvironmentOverride dataDirectory("TALLYRA_DATA_DIR", QFile::encodeName(dir.path()));
         QList<Application::StartupFailure> failures;
         QStringList directories;
-        Application::setStartupFailurePresenter([&](Application::StartupFailure failure, const QString &directory) {
+        Application::setStartupFailurePresenter([&](Application::StartupFailure failure, const QString &directory, const QString &) {
             failures << failure;
             directories << directory;
         });
@@ -433,7 +433,7 @@ private Q_SLOTS:
         const QString unusable = dir.filePath(QStringLiteral("plain-file/data"));
         {
             EnvironmentOverride unusableDirectory("TALLYRA_DATA_DIR", QFile::encodeName(unusable));
-            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Cannot create the lock file")));
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Cannot use the lock file")));
             QVERIFY(!Application::lockDataDirectory());
         }
         Application::setStartupFailurePresenter({});

@@ -35,7 +35,7 @@ StartOutcome startOn(const QString &dataDirectory)
 {
     EnvironmentOverride dataDir("TALLYRA_DATA_DIR", QFile::encodeName(dataDirectory));
     StartOutcome outcome;
-    Application::setStartupFailurePresenter([&](Application::StartupFailure failure, const QString &) {
+    Application::setStartupFailurePresenter([&](Application::StartupFailure failure, const QString &, const QString &) {
         outcome.failure = failure;
     });
     AppState state;
@@ -135,6 +135,13 @@ private Q_SLOTS:
         QTest::newRow("full disk") << "full" << Application::StartupFailure::DiskFull << "the disk is full";
         QTest::newRow("read-only disk") << "read-only" << Application::StartupFailure::AccessDenied
                                         << "unable to open database file (Read-only file system)";
+        QTest::newRow("read-only disk holding the database")
+            << "read-only with database" << Application::StartupFailure::AccessDenied
+            << "unable to open database file (Read-only file system)";
+        QTest::newRow("no inode left for the write-ahead log")
+            << "2 inodes" << Application::StartupFailure::DiskFull << "the disk is full";
+        QTest::newRow("no inode left for its shared memory")
+            << "3 inodes" << Application::StartupFailure::DiskFull << "the disk is full";
         QTest::newRow("file that is no database")
             << "garbage" << Application::StartupFailure::DatabaseError << "file is not a database";
         QTest::newRow("database held by another program")
@@ -146,12 +153,20 @@ private Q_SLOTS:
         QFETCH(QString, fault);
         QFETCH(Application::StartupFailure, failure);
         QFETCH(QString, reason);
-        SmallFileSystem disk(fault == QLatin1String("full") ? 16 * 1024 : 16 * 1024 * 1024);
+        // The root folder takes one inode, the database another.
+        const qint64 inodes = fault.endsWith(QLatin1String(" inodes")) ? fault.left(1).toLongLong() : 0;
+        SmallFileSystem disk(fault == QLatin1String("full") ? 16 * 1024 : 16 * 1024 * 1024, inodes);
         if (!disk.isMounted())
             QSKIP("mounting a small file system is not allowed here");
         const QString path = disk.filePath(QStringLiteral("tallyra.db"));
         std::unique_ptr<LockHolder> holder;
         if (fault == QLatin1String("read-only")) {
+            QVERIFY(disk.setReadOnly(true));
+        } else if (fault == QLatin1String("read-only with database")) {
+            {
+                Database database;
+                QVERIFY(database.open(path) && database.migrate());
+            }
             QVERIFY(disk.setReadOnly(true));
         } else if (fault == QLatin1String("garbage")) {
             QFile file(path);

@@ -21,40 +21,8 @@
 // every wait is bounded.
 namespace {
 
-// A data folder with its own settings and data homes, as a user's would be.
-struct Folder
-{
-    QTemporaryDir root;
-    QString data = root.filePath(QStringLiteral("data"));
-
-    Folder() { QDir(root.path()).mkpath(QStringLiteral("data")); }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TALLYRA_DATA_DIR"), data);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("share")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.remove(QStringLiteral("TALLYRA_VERBOSE"));
-        return environment;
-    }
-
-    QString lockFile() const { return QDir(data).filePath(DataDirectoryLock::lockFileName()); }
-    QString database() const { return QDir(data).filePath(QStringLiteral("tallyra.db")); }
-    QStringList files() const { return QDir(data).entryList(QDir::Files | QDir::Hidden); }
-};
-
-class Child : public ChildProcess
-{
-public:
-    using ChildProcess::ChildProcess;
-
-    explicit Child(const Folder &folder)
-        : ChildProcess(QStringLiteral(STARTUP_WORKER), {QStringLiteral("app")}, folder.environment())
-    {
-    }
-};
+using Folder = StartupFolder;
+using Child = StartedCopy;
 
 QList<int> appliedVersions(const QString &path)
 {

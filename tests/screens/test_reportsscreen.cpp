@@ -683,27 +683,48 @@ private Q_SLOTS:
         QVERIFY(prompts.messages.isEmpty());
     }
 
-    // A full disk: the report's file is not kept, and the message gives the
-    // file layer's reason.
+    // A full disk, or one that fills up during the export (a write cut
+    // short): the earlier file stays as it was, no temporary file is left,
+    // and the message gives the file layer's reason.
+    void exportToAFullDiskFails_data()
+    {
+        QTest::addColumn<int>("kibibytesFree");
+        QTest::newRow("no room") << 0;
+        QTest::newRow("4 KiB free") << 4;
+        QTest::newRow("16 KiB free") << 16;
+        QTest::newRow("32 KiB free") << 32;
+    }
+
     void exportToAFullDiskFails()
     {
+        QFETCH(int, kibibytesFree);
         ReportsFixture f;
         FakePrompts prompts;
+        // A report larger than the room left: some 60 KiB of CSV.
+        for (int day = 0; day < 600; ++day)
+            f.add(f.checking, QDate(2024, 3, 1).addDays(day % 200),
+                  QStringLiteral("Payee with a long name to fill the report %1").arg(day), -100 - day, {});
         f.screen->refresh();
         f.showYear2024();
         f.tabs()->setCurrentIndex(ReportsScreen::TransactionsTab);
-        SmallFileSystem disk(64 * 1024);
+        SmallFileSystem disk(256 * 1024);
         if (!disk.isMounted())
             QSKIP("mounting a small file system is not allowed here");
-        QVERIFY(disk.fill());
-
         const QString path = disk.filePath(QStringLiteral("transactions.csv"));
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier report\n") > 0);
+        earlier.close();
+        QVERIFY(kibibytesFree == 0 ? disk.fill() : disk.fillLeaving(kibibytesFree * 1024));
+
         QVERIFY(!f.screen->exportCurrentTabTo(path));
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.at(0).title, QStringLiteral("Export Failed"));
         QVERIFY2(prompts.messages.at(0).text.contains(QLatin1String("No space left on device")),
             qPrintable(prompts.messages.at(0).text));
-        QVERIFY(!QFile::exists(path));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier report\n"));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files).filter(QStringLiteral("transactions")),
+                 QStringList{QStringLiteral("transactions.csv")});
     }
 
     void failedOrEmptyExport()

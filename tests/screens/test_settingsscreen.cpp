@@ -916,19 +916,37 @@ private Q_SLOTS:
         QVERIFY(named<QPushButton>(screen, "exportBackupButton")->isEnabled());
     }
 
-    // A full disk: the file layer's reason is shown, and no backup, not even
-    // an empty one, is left under the chosen name.
+    // A full disk, or one that fills up during the export (a write cut
+    // short): the file layer's reason is shown, the earlier backup stays as
+    // it was, and no temporary file is left.
+    void exportToAFullDiskIsAFailureWithItsReason_data()
+    {
+        QTest::addColumn<int>("kibibytesFree");
+        QTest::newRow("no room") << 0;
+        QTest::newRow("4 KiB free") << 4;
+        QTest::newRow("16 KiB free") << 16;
+        QTest::newRow("32 KiB free") << 32;
+    }
+
     void exportToAFullDiskIsAFailureWithItsReason()
     {
+        QFETCH(int, kibibytesFree);
         AppFixture f;
         QVERIFY(f.isValid());
-        f.addAccount(QStringLiteral("Checking"));
-        SmallFileSystem disk(64 * 1024);
+        const Account checking = f.addAccount(QStringLiteral("Checking"));
+        // Payees that do not compress: an archive well above the room left.
+        for (int row = 0; row < 400; ++row)
+            f.addTransaction(checking.id, QDate(2024, 1, 1).addDays(row % 300),
+                             QUuid::createUuid().toString() + QUuid::createUuid().toString(), -100 - row);
+        SmallFileSystem disk(1024 * 1024);
         if (!disk.isMounted())
             QSKIP("mounting a small file system is not allowed here");
-        QVERIFY(disk.fill());
         FakeFileChooser chooser;
         chooser.savePath = disk.filePath(QStringLiteral("backup.zip"));
+        QFile earlier(chooser.savePath);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier backup") > 0);
+        earlier.close();
+        QVERIFY(kibibytesFree == 0 ? disk.fill() : disk.fillLeaving(kibibytesFree * 1024));
         FakePrompts prompts;
         SettingsScreen screen(f.app());
         QVERIFY(exportAndWait(named<QPushButton>(screen, "exportBackupButton"), f.app()));
@@ -939,7 +957,10 @@ private Q_SLOTS:
         const QString text = prompts.messages.first().text;
         QVERIFY2(text.contains(QLatin1String("Could not write to:")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("No space left on device")), qPrintable(text));
-        QVERIFY(!QFile::exists(chooser.savePath));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier backup"));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files).filter(QStringLiteral("backup")),
+                 QStringList{QStringLiteral("backup.zip")});
         QVERIFY(named<QPushButton>(screen, "exportBackupButton")->isEnabled());
     }
 

@@ -7,21 +7,25 @@
 
 namespace {
 
-QByteArray sizeOption(qint64 bytes)
+QByteArray options(qint64 bytes, qint64 inodes)
 {
-    return "size=" + QByteArray::number(bytes) + ",mode=0777";
+    QByteArray text = "size=" + QByteArray::number(bytes) + ",mode=0777";
+    if (inodes > 0)
+        text += ",nr_inodes=" + QByteArray::number(inodes);
+    return text;
 }
 
 } // namespace
 
-SmallFileSystem::SmallFileSystem(qint64 bytes)
+SmallFileSystem::SmallFileSystem(qint64 bytes, qint64 inodes)
     : m_bytes(bytes)
+    , m_inodes(inodes)
 {
     if (!m_dir.isValid())
         return;
     const QByteArray target = QFile::encodeName(m_dir.path());
     m_mounted = ::mount("tmpfs", target.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                    sizeOption(bytes).constData())
+                    options(bytes, m_inodes).constData())
         == 0;
 }
 
@@ -37,7 +41,7 @@ bool SmallFileSystem::remount(unsigned long flags, qint64 bytes)
         return false;
     const QByteArray target = QFile::encodeName(m_dir.path());
     if (::mount("tmpfs", target.constData(), "tmpfs", MS_REMOUNT | MS_NOSUID | MS_NODEV | flags,
-            sizeOption(bytes).constData())
+            options(bytes, m_inodes).constData())
         != 0) {
         return false;
     }
@@ -65,6 +69,17 @@ bool SmallFileSystem::fill()
     }
     filler.close();
     return freeBytes() == 0;
+}
+
+bool SmallFileSystem::fillLeaving(qint64 bytes)
+{
+    QFile filler(filePath(QStringLiteral("filler-%1").arg(++m_fillers)));
+    const qint64 size = freeBytes() - bytes;
+    if (size < 0 || !filler.open(QIODevice::WriteOnly))
+        return false;
+    const bool written = filler.write(QByteArray(size, 'x')) == size && filler.flush();
+    filler.close();
+    return written;
 }
 
 qint64 SmallFileSystem::freeBytes() const

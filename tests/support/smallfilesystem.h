@@ -9,7 +9,9 @@
 class SmallFileSystem
 {
 public:
-    explicit SmallFileSystem(qint64 bytes);
+    // `inodes`, when given, is how many files and folders it can hold, its
+    // own root folder included.
+    explicit SmallFileSystem(qint64 bytes, qint64 inodes = 0);
     ~SmallFileSystem();
 
     SmallFileSystem(const SmallFileSystem &) = delete;
@@ -25,12 +27,15 @@ public:
     qint64 freeBytes() const;
     // Takes up all the room left with a file of its own.
     bool fill();
+    // Takes up the room left but about this many bytes (tmpfs counts whole pages).
+    bool fillLeaving(qint64 bytes);
 
 private:
     bool remount(unsigned long flags, qint64 bytes);
 
     QTemporaryDir m_dir;
     qint64 m_bytes = 0;
+    qint64 m_inodes = 0;
     int m_fillers = 0;
     bool m_mounted = false;
 };

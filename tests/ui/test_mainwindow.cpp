@@ -22,6 +22,7 @@
 #include "account/authclient.h"
 #include "account/browser.h"
 #include "account/client.h"
+#include "account/tokenmanager.h"
 #include "data/recurringrepository.h"
 #include "support/environmentoverride.h"
 #include "support/memorytokenstore.h"
@@ -1182,6 +1183,21 @@ private Q_SLOTS:
         QCOMPARE(h.app()->currentAccountId(), account.id);
         QCOMPARE(h.page(), window->registerScreen());
         QCOMPARE(h.footer(), QStringLiteral("Total: $7.00"));
+    }
+
+    // The store keeps the tokens of the last sign-in or refresh; when it
+    // cannot, the user learns it with the reason.
+    void tokensThatCannotBeSavedAreTold()
+    {
+        OnlineWindow f;
+        QVERIFY(f.start());
+        f.window = std::make_unique<MainWindow>(f.state.get());
+        f.window->show();
+        WindowHarness::settle();
+        Q_EMIT f.state->onlineClient()->tokenManager()->tokensNotSaved(QStringLiteral("No space left on device"));
+        QCOMPARE(f.window->appStatusBar()->currentMessage(),
+                 QStringLiteral("Your sign-in could not be saved: No space left on device. "
+                                "Tallyra may ask you to sign in again at its next start."));
     }
 
     void signInAndSignOutFollowTheOnlineAccount()
