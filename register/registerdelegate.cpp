@@ -15,7 +15,9 @@
 #include "register/transactionactions.h"
 #include "ui/palettehelpers.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStringListModel>
@@ -81,16 +83,16 @@ bool RegisterDelegate::eventFilter(QObject *object, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
-        const Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
-        // Line edits take Ctrl+E for themselves on some desktops (end of
-        // line), so the table would never see it while an editor is open.
-        if (keyEvent->key() == Qt::Key_E && modifiers.testFlag(Qt::ControlModifier)
-            && !modifiers.testFlag(Qt::ShiftModifier)) {
+        // The register's own keys hold with an editor open. Line edits take
+        // some for themselves on some desktops (Ctrl+D deletes a character,
+        // Ctrl+E goes to the end of the line), and a completion list would
+        // swallow the rest.
+        if (isRegisterCommand(keyEvent)) {
             if (event->type() == QEvent::ShortcutOverride) {
                 event->accept(); // comes back as a key press
                 return true;
             }
-            Q_EMIT editInDialogRequested();
+            takeBackCommand(object, keyEvent);
             return true;
         }
         // Return and Enter reach the register screen, which writes the value
@@ -100,11 +102,57 @@ bool RegisterDelegate::eventFilter(QObject *object, QEvent *event)
         if (event->type() == QEvent::KeyPress && (key == Qt::Key_Return || key == Qt::Key_Enter))
             return false;
     }
-    // The payee and memo lines of the two-line editor are watched for
-    // Ctrl+E only; the editor itself is the composite around them.
+    // The payee and memo lines of the two-line editor and the completion
+    // lists are watched for the register's keys only.
     if (auto *widget = qobject_cast<QWidget *>(object); widget && editorRow(widget) < 0)
         return false;
     return QStyledItemDelegate::eventFilter(object, event);
+}
+
+bool RegisterDelegate::isRegisterCommand(const QKeyEvent *event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return ctrl || alt;
+    if (!ctrl)
+        return false;
+    return key == Qt::Key_D || key == Qt::Key_M || ((key == Qt::Key_E || key == Qt::Key_I) && !shift);
+}
+
+void RegisterDelegate::takeBackCommand(QObject *watched, const QKeyEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return;
+    // Keys come to a completion list while it shows; the editor is the
+    // widget that keeps the focus meanwhile.
+    if (widget->windowType() == Qt::Popup) {
+        widget->hide();
+        widget = QApplication::focusWidget();
+    }
+    QWidget *editor = widget;
+    while (editor && editorRow(editor) < 0)
+        editor = editor->parentWidget();
+    auto *view = editor ? qobject_cast<QAbstractItemView *>(editor->parentWidget()
+            ? editor->parentWidget()->parentWidget() : nullptr) : nullptr;
+    if (!view)
+        return;
+    if (event->key() == Qt::Key_E) {
+        Q_EMIT editInDialogRequested();
+        return;
+    }
+    // Deleting closes the editor unwritten; what was typed stays in the row
+    // when the deletion is not confirmed.
+    if (event->key() == Qt::Key_D)
+        Q_EMIT commitData(editor);
+    // Later, as the table's own key: a dialog must not open inside the
+    // editor's key handling, which may delete the editor.
+    QCoreApplication::postEvent(view->viewport(),
+        new QKeyEvent(QEvent::KeyPress, event->key(), event->modifiers(), event->text()));
 }
 
 int RegisterDelegate::editorRow(const QWidget *editor)
@@ -124,6 +172,7 @@ void RegisterDelegate::attachPayeeCompleter(QWidget *lineEdit, int row) const
     auto *completer = new TabCompleter(payeeModel(), edit);
     configureEntryCompleter(completer);
     edit->setCompleter(completer);
+    completer->popup()->installEventFilter(const_cast<RegisterDelegate *>(this));
     connect(completer, qOverload<const QString &>(&QCompleter::activated), this,
         [this, row](const QString &text) { Q_EMIT const_cast<RegisterDelegate *>(this)->payeeChosen(row, text); });
 }
@@ -181,6 +230,7 @@ QWidget *RegisterDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
         for (const CategoryItem &item : categoryItemList())
             combo->addItem(item.label, item.id);
         combo->setItemCompleter(new TabCompleter(combo));
+        combo->completer()->popup()->installEventFilter(const_cast<RegisterDelegate *>(this));
         connect(combo, &QComboBox::currentIndexChanged, combo,
             [combo](int item) { combo->setProperty(kCategoryIdProperty, combo->itemData(item)); });
         editor = combo;

@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 class AppState;
+class QKeyEvent;
 class QStringListModel;
 class RegisterModel;
 
@@ -55,10 +56,16 @@ protected:
 Q_SIGNALS:
     // A payee was picked from the completer of the editor on this row.
     void payeeChosen(int row, const QString &payee);
-    // Ctrl+E was pressed inside an open editor.
+    // Ctrl+E was pressed inside an open editor or its completion list.
     void editInDialogRequested();
 
 private:
+    // The register's keys that hold whatever has the focus: writing the
+    // row, the dialogs, deleting, a new transaction, memorizing.
+    static bool isRegisterCommand(const QKeyEvent *event);
+    // Hands a register key pressed in an editor or its completion list to
+    // the table.
+    void takeBackCommand(QObject *watched, const QKeyEvent *event);
     QWidget *createPayeeEditor(QWidget *parent, int row) const;
     void attachPayeeCompleter(QWidget *lineEdit, int row) const;
     void paintTwoLine(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;

@@ -272,11 +272,17 @@ void TransactionFormDialog::onPayeeSelected(const QString &payee)
 
 void TransactionFormDialog::onEnterSplit()
 {
+    // Typed text that names no category, or several, would be lost under
+    // the split: it stays in the box for the user to mend.
+    if (TransactionActions::refuseEntryProblem(typedCategoryProblem(), this)) {
+        m_categoryCombo->setFocus();
+        return;
+    }
     QList<SplitLine> lines;
     const qint64 amount = m_amountField->minorUnits();
     if (amount > 0) {
         SplitLine line;
-        line.categoryId = categoryIdOfShownText(m_categoryCombo);
+        line.categoryId = shownCategoryId();
         line.amount = amount;
         lines.append(line);
     }
@@ -330,10 +336,15 @@ QString TransactionFormDialog::entryProblem() const
     }
     if (m_transferRadio->isChecked())
         return QString();
+    return typedCategoryProblem();
+}
+
+QString TransactionFormDialog::typedCategoryProblem() const
+{
     const QString typed = unmatchedCategoryText(m_categoryCombo, m_app->categoryRepository());
-    if (!typed.isEmpty())
-        return tr("\"%1\" does not name one category. Choose one from the list, or clear the category.").arg(typed);
-    return QString();
+    if (typed.isEmpty())
+        return QString();
+    return tr("\"%1\" does not name one category. Choose one from the list, or clear the category.").arg(typed);
 }
 
 void TransactionFormDialog::done(int result)

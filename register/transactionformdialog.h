@@ -71,6 +71,9 @@ private:
     bool isEditedTransferLeg() const;
     // The chosen category: the item shown, else the one the typed text names.
     QString shownCategoryId() const;
+    // Why the category box's text cannot be taken: it names no category or
+    // several. Empty when it names one or none is chosen.
+    QString typedCategoryProblem() const;
 
     AppState *m_app;
     QString m_accountId;

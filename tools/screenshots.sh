@@ -9,6 +9,7 @@
 # generated data, and writes OUTDIR/<lang>-<theme>-<WxH>/NN-name.png plus
 # shots.txt (size and title of each window; "LARGER THAN SCREEN" marks a
 # window that does not fit). A developer tool, not a test.
+# TALLYRA_SHOTS_FONT_SCALE=150 takes them at the largest font size.
 set -euo pipefail
 
 if [ $# -ne 1 ]; then

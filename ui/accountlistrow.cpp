@@ -135,10 +135,11 @@ QWidget *createAccountRowWidget(const AccountBalance &entry)
     firstLine->addWidget(balance, 0, Qt::AlignVCenter);
     textColumn->addLayout(firstLine);
 
-    auto *secondLine = new QLabel(row);
+    // Elided like the name: only the balance sets how narrow a row can be.
+    auto *secondLine = new ElidedLabel(row);
     secondLine->setObjectName(QStringLiteral("accountDetail"));
     secondLine->setTextFormat(Qt::PlainText);
-    secondLine->setText(secondLineText(account));
+    secondLine->setFullText(secondLineText(account));
     applyFontRole(secondLine, 2);
     secondLine->setStyleSheet(colorStyle(QColor(isDarkPalette() ? "#8FAF9F" : "#4A6358")));
     textColumn->addWidget(secondLine);

@@ -72,6 +72,9 @@ namespace {
 
 constexpr int kAutoPostIntervalMs = 3600000;
 constexpr int kMaxAccountShortcuts = 10;
+// The account panel gives way to the register on a small screen with a
+// large font, down to this width, before the register's amounts would.
+constexpr int kAccountPanelMinimumWidth = 180;
 // Top and bottom padding of a list item in the style sheet.
 constexpr int kItemVerticalPadding = 14;
 
@@ -302,7 +305,7 @@ void MainWindow::setupAccountList()
 {
     m_accountList = new QListWidget;
     m_accountList->setObjectName(QStringLiteral("accountList"));
-    m_accountList->setMinimumWidth(260);
+    m_accountList->setMinimumWidth(kAccountPanelMinimumWidth);
     m_accountList->setStyleSheet(accountListStyleSheet());
     m_accountList->setFocusPolicy(Qt::NoFocus);
     m_accountList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -315,6 +318,9 @@ void MainWindow::setupAccountList()
     // drop handling: the order is saved once the drop has finished.
     connect(m_accountList->model(), &QAbstractItemModel::rowsMoved, this, &MainWindow::saveAccountOrder,
         Qt::QueuedConnection);
+    // Once a rebuild has put its rows in, the panel knows how narrow it may be.
+    connect(m_accountList->model(), &QAbstractItemModel::rowsInserted, this, &MainWindow::fitAccountPanelToRows,
+        Qt::QueuedConnection);
 
     m_totalsFooter = new QLabel;
     m_totalsFooter->setObjectName(QStringLiteral("totalsFooter"));
@@ -326,7 +332,7 @@ void MainWindow::setupAccountList()
 
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("accountPanel"));
-    panel->setMinimumWidth(260);
+    panel->setMinimumWidth(kAccountPanelMinimumWidth);
     panel->setMaximumWidth(500);
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
@@ -338,6 +344,8 @@ void MainWindow::setupAccountList()
     connect(m_splitter, &QSplitter::splitterMoved, this, &MainWindow::fitAccountItemsToViewport);
     auto *watcher = new ListResizeWatcher([this] { fitAccountItemsToViewport(); }, this);
     m_accountList->installEventFilter(watcher);
+    // The list hears of its resize before its viewport has the new width.
+    m_accountList->viewport()->installEventFilter(watcher);
 
     m_splitter->addWidget(panel);
     m_splitter->addWidget(m_pageStack);
@@ -577,14 +585,36 @@ void MainWindow::fitAccountItemsToViewport()
     const int width = m_accountList->viewport()->width();
     if (width < 1)
         return;
+    bool changed = false;
     for (int row = 0; row < m_accountList->count(); ++row) {
         QListWidgetItem *item = m_accountList->item(row);
         QSize hint = item->sizeHint();
         if (hint.width() != width) {
             hint.setWidth(width);
             item->setSizeHint(hint);
+            changed = true;
         }
     }
+    // The list lays its rows out again only when asked: without it the
+    // rows keep their old width, and a narrower panel cuts the balances.
+    if (changed)
+        m_accountList->doItemsLayout();
+}
+
+void MainWindow::fitAccountPanelToRows()
+{
+    // The panel gives way to the register on a small screen, but never so
+    // far that an account's balance is cut.
+    int widest = 0;
+    for (int row = 0; row < m_accountList->count(); ++row) {
+        if (const QWidget *widget = m_accountList->itemWidget(m_accountList->item(row)))
+            widest = qMax(widest, 2 * qMax(0, widget->x()) + widget->minimumSizeHint().width());
+    }
+    const int frame = m_accountList->width() - m_accountList->viewport()->width();
+    const int needed = qMax(kAccountPanelMinimumWidth, widest + frame);
+    m_accountList->setMinimumWidth(needed);
+    if (QWidget *panel = m_accountList->parentWidget())
+        panel->setMinimumWidth(needed);
 }
 
 void MainWindow::onAccountContextMenu(const QPoint &point)

@@ -107,6 +107,7 @@ private:
     void restoreAccountSelection();
     void saveAccountOrder();
     void fitAccountItemsToViewport();
+    void fitAccountPanelToRows();
     void onPreferenceChanged(const QString &key);
     void onTransactionsChanged(const QString &accountId);
     void reloadRegister();

@@ -145,11 +145,27 @@ void RegisterColumnFit::fit()
     for (int column : contentSized)
         contentMinimums[column] = qMax(minimums.at(column), contentWidth(column));
     const QList<int> fillers{RegisterModel::PayeeColumn, RegisterModel::MemoColumn, RegisterModel::CategoryColumn};
+    // The text columns keep their titles, and the payee a name's worth
+    // of characters, while anything else can give.
+    const std::initializer_list<int> textColumns{RegisterModel::PayeeColumn, RegisterModel::CategoryColumn,
+        RegisterModel::MemoColumn};
+    QList<int> textMinimums = minimums;
+    for (int column : textColumns)
+        textMinimums[column] = qMax(minimums.at(column), narrowestWidth(column));
     QList<int> fitted = fittedWidths(base, hidden, contentMinimums, contentSized, available);
-    fitted = fittedWidths(fitted, hidden, minimums, notStored({RegisterModel::MemoColumn}), available);
-    fitted = fittedWidths(fitted, hidden, minimums,
-        notStored({RegisterModel::PayeeColumn, RegisterModel::CategoryColumn, RegisterModel::MemoColumn}), available);
+    fitted = fittedWidths(fitted, hidden, textMinimums, notStored({RegisterModel::MemoColumn}), available);
+    fitted = fittedWidths(fitted, hidden, textMinimums, notStored(textColumns), available);
+    // Still short (a large font, a narrow window): the text columns, the
+    // check number and the mark give way below their titles, down to a few
+    // characters, rather than the dates, amounts and balances.
+    const QList<int> lastResort = notStored({RegisterModel::CheckNumberColumn, RegisterModel::PayeeColumn,
+        RegisterModel::CategoryColumn, RegisterModel::MemoColumn, RegisterModel::ClearedColumn});
+    QList<int> narrowest = minimums;
+    for (int column : lastResort)
+        narrowest[column] = narrowestWidth(column);
+    fitted = fittedWidths(fitted, hidden, narrowest, lastResort, available);
     fitted = filledWidths(fitted, hidden, stored, fillers, available);
+    setMinimumTableWidth(hidden, stored, widths, narrowest, contentMinimums, lastResort, contentSized);
     // A hidden column reads 0 wide; it keeps the width it will show with.
     for (int column = 0; column < count; ++column) {
         if (hidden.at(column) || stored.at(column))
@@ -168,6 +184,33 @@ void RegisterColumnFit::fit()
         settings.remove(widthKey(column));
     }
     m_fitting = false;
+}
+
+void RegisterColumnFit::setMinimumTableWidth(const QList<bool> &hidden, const QList<bool> &stored,
+    const QList<int> &widths, const QList<int> &narrowest, const QList<int> &contentMinimums,
+    const QList<int> &lastResort, const QList<int> &contentSized)
+{
+    // The table is never narrower than the columns at their narrowest: the
+    // window takes the room from the account panel instead, and the
+    // register never scrolls sideways to show an amount.
+    int needed = 0;
+    for (int column = 0; column < hidden.size(); ++column) {
+        if (hidden.at(column))
+            continue;
+        int limit = widths.at(column);
+        if (lastResort.contains(column))
+            limit = narrowest.at(column);
+        else if (contentSized.contains(column))
+            limit = contentMinimums.at(column);
+        needed += stored.at(column) ? qMin(widths.at(column), limit) : limit;
+    }
+    needed += 2 * m_table->frameWidth();
+    if (m_table->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        const QScrollBar *bar = m_table->verticalScrollBar();
+        needed += qMax(bar->sizeHint().width(), m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar));
+    }
+    if (m_table->minimumWidth() != needed)
+        m_table->setMinimumWidth(needed);
 }
 
 bool RegisterColumnFit::widthStored(int column) const
@@ -197,6 +240,30 @@ int RegisterColumnFit::minimumWidth(int column) const
         width = qMax(width, textWidth(placeholder));
     }
     return width;
+}
+
+int RegisterColumnFit::narrowestWidth(int column) const
+{
+    // The payee is what a row is read by, so it keeps the most.
+    int characters = 1;
+    switch (column) {
+    case RegisterModel::PayeeColumn:
+        characters = 12;
+        break;
+    case RegisterModel::CategoryColumn:
+        characters = 6;
+        break;
+    case RegisterModel::MemoColumn:
+        characters = 3;
+        break;
+    case RegisterModel::CheckNumberColumn:
+        characters = 4;
+        break;
+    default:
+        break;
+    }
+    // The header never makes a section narrower than its minimum.
+    return qMax(m_table->horizontalHeader()->minimumSectionSize(), textWidth(QString(characters, QLatin1Char('x'))));
 }
 
 int RegisterColumnFit::contentWidth(int column) const

@@ -42,8 +42,14 @@ public Q_SLOTS:
 
 private:
     bool widthStored(int column) const;
+    void setMinimumTableWidth(const QList<bool> &hidden, const QList<bool> &stored, const QList<int> &widths,
+        const QList<int> &narrowest, const QList<int> &contentMinimums, const QList<int> &lastResort,
+        const QList<int> &contentSized);
     // What a column of dates, numbers or amounts needs for its content.
     int contentWidth(int column) const;
+    // The least a text column, the check number or the mark keeps when
+    // nothing else is left to give.
+    int narrowestWidth(int column) const;
     int textWidth(const QString &text) const;
 
     QTableView *m_table;

@@ -305,6 +305,139 @@ private Q_SLOTS:
             QCOMPARE(categoryShown, typed);
     }
 
+    // Ctrl+D in an open cell editor asks to delete the transaction; a
+    // line edit's own binding (delete a character, on X11 desktops) never
+    // gets it. Answered No, the typing stays.
+    void deleteFromAnOpenEditor_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("twoLine");
+        QTest::addColumn<bool>("memoLine");
+        QTest::addColumn<bool>("completionOpen");
+        QTest::addColumn<bool>("answerYes");
+        const auto payee = int(RegisterModel::PayeeColumn);
+        QTest::newRow("payee, kept") << payee << QStringLiteral("Bakery") << false << false << false << false;
+        QTest::newRow("payee, deleted") << payee << QStringLiteral("Bakery") << false << false << false << true;
+        QTest::newRow("payee, completion list open")
+            << payee << QStringLiteral("Old") << false << false << true << false;
+        QTest::newRow("date") << int(RegisterModel::DateColumn) << QStringLiteral("3/2/2024") << false << false
+                              << false << false;
+        QTest::newRow("check number") << int(RegisterModel::CheckNumberColumn) << QStringLiteral("1234") << false
+                                      << false << false << false;
+        QTest::newRow("category") << int(RegisterModel::CategoryColumn) << QStringLiteral("xyz") << false << false
+                                  << false << false;
+        QTest::newRow("memo") << int(RegisterModel::MemoColumn) << QStringLiteral("Note") << false << false << false
+                              << false;
+        QTest::newRow("payment") << int(RegisterModel::PaymentColumn) << QStringLiteral("7.25") << false << false
+                                 << false << false;
+        QTest::newRow("two-line payee") << payee << QStringLiteral("Bakery") << true << false << false << false;
+        QTest::newRow("two-line memo") << payee << QStringLiteral("Note") << true << true << false << false;
+    }
+
+    void deleteFromAnOpenEditor()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(bool, twoLine);
+        QFETCH(bool, memoLine);
+        QFETCH(bool, completionOpen);
+        QFETCH(bool, answerYes);
+        RegisterHarness h;
+        const Account checking = h.fixture().addAccount(QStringLiteral("Checking"));
+        addCategories(h.fixture());
+        const Transaction stored =
+            h.fixture().addTransaction(checking.id, QDate(2024, 3, 1), QStringLiteral("Old Payee"), -500);
+        h.app()->preferencesRepository()->setBool(QStringLiteral("registerTwoLine"), twoLine);
+        h.show(checking.id);
+        h.prompts().answerYes = answerYes;
+
+        const int row = h.model()->viewRowOfTransaction(stored.id);
+        h.goTo(row, column);
+        h.press(Qt::Key_Return);
+        QVERIFY(h.table()->openEditor());
+        if (memoLine)
+            h.press(Qt::Key_Tab);
+        auto *line = qobject_cast<QLineEdit *>(h.focused());
+        if (auto *combo = qobject_cast<QComboBox *>(h.focused()))
+            line = combo->lineEdit();
+        QVERIFY(line);
+        QCOMPARE(line->objectName(), QString::fromLatin1(memoLine ? "memoEdit" : twoLine ? "payeeEdit" : ""));
+        line->selectAll();
+        h.type(typed);
+        QCOMPARE(QApplication::activePopupWidget() != nullptr, completionOpen);
+        // Where a typed Ctrl+D would take out a character.
+        line->setCursorPosition(1);
+        h.press(Qt::Key_D, Qt::ControlModifier);
+        QApplication::processEvents();
+
+        QCOMPARE(h.prompts().messages.size(), 1);
+        QCOMPARE(h.prompts().messages[0].kind, QStringLiteral("question"));
+        if (answerYes) {
+            QVERIFY(h.fixture().liveTransactions(checking.id).isEmpty());
+            QCOMPARE(h.model()->listRowCount(), 0);
+            return;
+        }
+        QCOMPARE(h.fixture().liveTransactions(checking.id).size(), 1);
+        const RegisterModel::EditBuffer &buffer = h.model()->buffer();
+        QCOMPARE(h.model()->editingRow(), row);
+        const int shownColumn = memoLine ? int(RegisterModel::MemoColumn) : column;
+        QCOMPARE(h.model()->index(row, shownColumn).data(Qt::EditRole).toString(), typed);
+        if (column == RegisterModel::CategoryColumn)
+            QCOMPARE(buffer.category, typed);
+    }
+
+    // The register's other keys, pressed while the payee's completion list
+    // shows, reach the register instead of the list.
+    void registerKeysFromACompletionList_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("Ctrl+Return saves") << int(Qt::Key_Return) << int(Qt::ControlModifier)
+                                           << QStringLiteral("saved");
+        QTest::newRow("Ctrl+E edits in the form") << int(Qt::Key_E) << int(Qt::ControlModifier)
+                                                  << QStringLiteral("dialog");
+        QTest::newRow("Ctrl+M memorizes") << int(Qt::Key_M) << int(Qt::ControlModifier)
+                                          << QStringLiteral("dialog");
+        QTest::newRow("Alt+Return shows details") << int(Qt::Key_Return) << int(Qt::AltModifier)
+                                                  << QStringLiteral("dialog");
+        QTest::newRow("Ctrl+I starts a new row") << int(Qt::Key_I) << int(Qt::ControlModifier)
+                                                 << QStringLiteral("new row");
+    }
+
+    void registerKeysFromACompletionList()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, outcome);
+        RegisterHarness h;
+        const Account checking = h.fixture().addAccount(QStringLiteral("Checking"));
+        const Transaction stored =
+            h.fixture().addTransaction(checking.id, QDate(2024, 3, 1), QStringLiteral("Old Payee"), -500);
+        h.show(checking.id);
+        h.prompts().steps = {[](QDialog *) { return int(QDialog::Rejected); }};
+
+        h.goTo(h.model()->viewRowOfTransaction(stored.id), RegisterModel::PayeeColumn);
+        h.press(Qt::Key_Return);
+        qobject_cast<QLineEdit *>(h.focused())->selectAll();
+        h.type(QStringLiteral("Old"));
+        QVERIFY(QApplication::activePopupWidget());
+        h.press(key, Qt::KeyboardModifiers(modifiers));
+        QApplication::processEvents();
+
+        QVERIFY(!QApplication::activePopupWidget());
+        if (outcome == QLatin1String("saved")) {
+            QCOMPARE(h.app()->transactionRepository()->findById(stored.id)->payee, QStringLiteral("Old"));
+        } else if (outcome == QLatin1String("dialog")) {
+            QCOMPARE(h.prompts().dialogRuns, 1);
+        } else {
+            QCOMPARE(h.table()->currentIndex().row(), h.model()->newRowPosition());
+            QCOMPARE(h.model()->editingRow(), -1);
+            QVERIFY(h.table()->openEditor());
+        }
+    }
+
     // A line added starts at what is left to assign; typing the lines
     // leaves the total alone.
     void splitLinesDivideTheTotal()

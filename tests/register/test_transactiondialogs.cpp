@@ -643,6 +643,71 @@ private Q_SLOTS:
         QCOMPARE(prompts.messages.size(), 1);
     }
 
+    void splitCarriesTheTypedCategory_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected"); // the category's name; empty when refused
+        QTest::newRow("a label") << "Food" << "Food";
+        QTest::newRow("a child's own name") << "Oil Change" << "Oil Change";
+        QTest::newRow("a child's whole label") << "Car > Oil Change" << "Oil Change";
+        QTest::newRow("a name two categories share") << "Maintenance" << "";
+        QTest::newRow("a name no category has") << "Fod" << "";
+    }
+
+    // Split... takes the category the typed text names into the first
+    // line; text that names none or several stays, and says so.
+    void splitCarriesTheTypedCategory()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        AppFixture f;
+        FakePrompts prompts;
+        const Account account = f.addAccount(QStringLiteral("Main"));
+        QHash<QString, QString> ids;
+        ids.insert(QStringLiteral("Food"), f.addCategory(QStringLiteral("Food")).id);
+        const Category car = f.addCategory(QStringLiteral("Car"));
+        ids.insert(QStringLiteral("Oil Change"), f.addCategory(QStringLiteral("Oil Change"), car.id).id);
+        f.addCategory(QStringLiteral("Maintenance"), car.id);
+        const Category home = f.addCategory(QStringLiteral("Home"));
+        f.addCategory(QStringLiteral("Maintenance"), home.id);
+
+        TransactionFormDialog dialog(f.app(), account.id);
+        FormInput input;
+        input.payee = QStringLiteral("Garage");
+        input.cents = 5000;
+        QVERIFY(fillTransactionForm(&dialog, input));
+        auto *category = findNamed<QComboBox>(&dialog, "categoryCombo");
+        category->lineEdit()->selectAll();
+        QTest::keyClicks(category->lineEdit(), typed);
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->hide();
+        QCOMPARE(category->currentText(), typed);
+        findNamed<QPushButton>(&dialog, "splitButton")->click();
+
+        auto *splitButton = findNamed<QPushButton>(&dialog, "splitButton");
+        if (expected.isEmpty()) {
+            QCOMPARE(prompts.messages.size(), 1);
+            QVERIFY2(prompts.messages[0].text.contains(typed), qPrintable(prompts.messages[0].text));
+            QVERIFY(!splitButton->isHidden());
+            QVERIFY(category->isEnabled());
+            QCOMPARE(category->currentText(), typed);
+            return;
+        }
+        QVERIFY(prompts.messages.isEmpty());
+        QVERIFY(splitButton->isHidden());
+        auto *firstLine = qobject_cast<QComboBox *>(splitTable(&dialog)->cellWidget(0, 0));
+        QCOMPARE(firstLine->currentData().toString(), ids.value(expected));
+        QCOMPARE(dialog.entryProblem(), QString());
+        const QList<SplitLine> lines = dialog.splitLines();
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0].categoryId, ids.value(expected));
+        QCOMPARE(lines[0].amount, qint64(-5000));
+        dialog.show();
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(prompts.messages.isEmpty());
+    }
+
     void twoCategoriesNamedAlikeStayApart_data()
     {
         QTest::addColumn<QString>("through");

@@ -56,6 +56,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -1620,9 +1621,13 @@ private Q_SLOTS:
         QVERIFY(window->width() <= 1280 && window->height() <= 900);
         QVERIFY(window->size() != QSize(1280, 900));
         QVERIFY(withinScreen(window));
-        // The panel starts at 280, also in the narrowed window of the test
-        // screen: the register beside it narrows rather than asking for more.
-        QCOMPARE(window->splitter()->sizes().first(), 280);
+        // The panel starts at 280 at most: in the narrowed window of the
+        // test screen it gives way, as far as its rows allow, so that the
+        // register beside it shows its amounts without asking for more.
+        const int startWidth = window->splitter()->sizes().first();
+        QVERIFY2(startWidth <= 280 && startWidth >= window->accountList()->minimumWidth(),
+            qPrintable(QString::number(startWidth)));
+        QVERIFY(!window->registerScreen()->table()->horizontalScrollBar()->isVisible());
         window->onAccountClicked(window->accountList()->item(1));
         // A size that the (small) test screen holds, as far as the window's
         // smallest width allows.

@@ -3,15 +3,18 @@
 #include "../register/registerfixture.h"
 #include "uitestsupport.h"
 
+#include "app/appstate.h"
 #include "register/elidedlabel.h"
 #include "register/registermodel.h"
 #include "register/registerscreen.h"
 #include "register/registertableview.h"
 #include "ui/mainwindow.h"
+#include "ui/thememanager.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
@@ -39,7 +42,7 @@ void clearWindowSettings()
 class SmallScreenWindow
 {
 public:
-    explicit SmallScreenWindow(const QString &language)
+    explicit SmallScreenWindow(const QString &language, int fontScale = 100, QSize size = kSmallWindow)
     {
         clearWindowSettings();
         if (language != QLatin1String("en")) {
@@ -55,8 +58,10 @@ public:
             m_fixture.addTransaction(account.id, QDate(2025, 12, 28).addDays(-3 * day),
                 QStringLiteral("Riverside Grocery Market"), day % 3 == 0 ? 248150 : -(day * 1731 + 99));
         }
+        if (fontScale != 100)
+            m_fixture.app()->themeManager()->setFontScale(fontScale);
         m_window = std::make_unique<MainWindow>(m_fixture.app());
-        m_window->resize(kSmallWindow);
+        m_window->resize(size);
         m_window->show();
         m_window->activateWindow();
         if (!QTest::qWaitForWindowActive(m_window.get()))
@@ -73,6 +78,7 @@ public:
     }
 
     MainWindow *window() const { return m_window.get(); }
+    AppState *app() const { return m_fixture.app(); }
     RegisterScreen *screen() const { return m_window->registerScreen(); }
     QLabel *statusLabel() const { return screen()->findChild<QLabel *>(QStringLiteral("statusLabel")); }
     QLabel *hintLabel() const { return screen()->findChild<QLabel *>(QStringLiteral("hintLabel")); }
@@ -106,6 +112,7 @@ private:
         QCOMPARE(QApplication::activeWindow(), m_window.get());
     }
 
+    UiStateGuard m_uiState;
     QTranslator m_translator;
     FakePrompts m_prompts;
     AppFixture m_fixture;
@@ -235,6 +242,62 @@ private Q_SLOTS:
             qPrintable(QStringLiteral("%1 in %2").arg(dateEditor->text()).arg(dateEditor->width())));
         const int button = dateEditor->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, dateEditor);
         QVERIFY(cursor.right() < dateEditor->width() - button);
+    }
+
+    void amountsStayInViewAtTheLargestFont_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("fontScale");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("chosenWhileOpen");
+        QTest::addRow("en, largest font, 1024x768") << "en" << 150 << kSmallWindow.width() << false;
+        QTest::addRow("en, largest font chosen while open") << "en" << 150 << kSmallWindow.width() << true;
+        QTest::addRow("de, largest font, 1024x768") << "de" << 150 << kSmallWindow.width() << false;
+        QTest::addRow("de, 900 px") << "de" << 100 << 900 << false;
+    }
+
+    // Short of room, the account list and the payee, category and memo
+    // columns give way; every date, amount and balance stays in view, and
+    // the register never scrolls sideways.
+    void amountsStayInViewAtTheLargestFont()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, fontScale);
+        QFETCH(int, width);
+        QFETCH(bool, chosenWhileOpen);
+        SmallScreenWindow small(language, chosenWhileOpen ? 100 : fontScale, QSize(width, kSmallWindow.height()));
+        MainWindow *window = small.window();
+        if (chosenWhileOpen) {
+            small.app()->themeManager()->setFontScale(fontScale);
+            settleEvents();
+        }
+        RegisterTableView *table = small.screen()->table();
+        QHeaderView *header = table->horizontalHeader();
+        QCOMPARE(window->width(), width);
+        QVERIFY2(window->minimumSizeHint().width() <= width, qPrintable(QString::number(window->minimumSizeHint().width())));
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+        QVERIFY2(header->length() <= table->viewport()->width(),
+            qPrintable(QStringLiteral("%1 in %2").arg(header->length()).arg(table->viewport()->width())));
+        for (int column : {int(RegisterModel::DateColumn), int(RegisterModel::PaymentColumn),
+                 int(RegisterModel::DepositColumn), int(RegisterModel::BalanceColumn)}) {
+            const int needed = static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column);
+            QVERIFY2(header->sectionSize(column) >= needed,
+                qPrintable(QStringLiteral("column %1: %2 of %3").arg(column).arg(header->sectionSize(column)).arg(needed)));
+            QVERIFY(header->sectionViewportPosition(column) >= 0);
+            QVERIFY(header->sectionViewportPosition(column) + header->sectionSize(column) <= table->viewport()->width());
+        }
+        // The account list gives way, but shows every balance whole.
+        auto *list = window->findChild<QListWidget *>(QStringLiteral("accountList"));
+        const QList<QLabel *> balances = list->findChildren<QLabel *>(QStringLiteral("accountBalance"));
+        QVERIFY(!balances.isEmpty());
+        for (QLabel *balance : balances) {
+            const QRect shown(balance->mapTo(list->viewport(), QPoint(0, 0)), balance->size());
+            QVERIFY2(list->viewport()->rect().contains(shown) && balance->width() >= balance->sizeHint().width(),
+                qPrintable(balance->text()));
+        }
+        // Payees stay readable.
+        QVERIFY2(header->sectionSize(RegisterModel::PayeeColumn) > header->sectionSize(RegisterModel::DateColumn),
+            qPrintable(QString::number(header->sectionSize(RegisterModel::PayeeColumn))));
     }
 };
 

@@ -5,6 +5,9 @@
 //
 //   tallyra_screenshots OUTDIR light|dark
 //
+// TALLYRA_SHOTS_FONT_SCALE (a percent, as the font size preference) takes
+// the pictures at another font size.
+//
 // OUTDIR receives NN-name.png files and shots.txt, one line per picture:
 // name, size, window title, and "LARGER THAN SCREEN" where it does not fit.
 
@@ -192,6 +195,9 @@ bool fillDataFolder(const QString &theme, const QString &filesDirectory)
     ok = ok && state.accountOperations()->createAccount(old) && state.accountOperations()->deleteAccount(old.id) == WriteResult::Written;
 
     ok = ok && state.preferencesRepository()->set(QStringLiteral("theme"), theme);
+    // TALLYRA_SHOTS_FONT_SCALE=150 shows everything at that font size.
+    if (const QByteArray scale = qgetenv("TALLYRA_SHOTS_FONT_SCALE"); !scale.isEmpty())
+        ok = ok && state.preferencesRepository()->set(QStringLiteral("fontScale"), QString::fromLatin1(scale));
 
     // Files for the import page.
     QDir().mkpath(filesDirectory);
