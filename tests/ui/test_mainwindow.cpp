@@ -1469,7 +1469,7 @@ private Q_SLOTS:
             qPrintable(h.prompts().messages.last().text));
         QCOMPARE(h.rowNames(), QStringList{QStringLiteral("Own")});
         QVERIFY(h.statusMessage() != QStringLiteral("Sample data loaded"));
-        QVERIFY(!SampleDataService(h.app()->database()).hasSampleData());
+        QVERIFY(!SampleDataService(h.app()->database(), {}).hasSampleData());
     }
 
     void sampleDataOnAFreshStartIsCategorised()
