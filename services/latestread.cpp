@@ -89,6 +89,8 @@ void LatestRead::post(Job job)
 
 void LatestRead::runThread()
 {
+    // Kept open from read to read: its page cache stays warm for the next.
+    std::unique_ptr<Database> database;
     for (;;) {
         Job job;
         StaleRead stale{m_currentRead, 0};
@@ -98,7 +100,7 @@ void LatestRead::runThread()
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait(lock, [this] { return m_quit || m_pending; });
             if (m_quit)
-                return;
+                break;
             job = std::move(m_pending);
             m_pending = nullptr;
             stale.read = m_pendingRead;
@@ -109,21 +111,20 @@ void LatestRead::runThread()
             gate([stale] { return stale.stale(); });
         if (stale.stale())
             continue;
-        std::function<void()> finish;
-        {
-            Database database;
-            if (database.open(path)) {
-                if (sqlite3 *handle = database.nativeHandle()) {
-                    sqlite3_progress_handler(handle, 10000, [](void *context) {
-                        return static_cast<const StaleRead *>(context)->stale() ? 1 : 0;
-                    }, &stale);
-                }
-            }
-            // A connection that failed to open fails the read's queries.
-            finish = job(database);
-            if (sqlite3 *handle = database.nativeHandle())
-                sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        if (!database || !database->nativeHandle() || database->db()->databaseName() != path) {
+            database = std::make_unique<Database>();
+            database->open(path);
         }
+        sqlite3 *handle = database->nativeHandle();
+        if (handle) {
+            sqlite3_progress_handler(handle, 10000, [](void *context) {
+                return static_cast<const StaleRead *>(context)->stale() ? 1 : 0;
+            }, &stale);
+        }
+        // A connection that failed to open fails the read's queries.
+        std::function<void()> finish = job(*database);
+        if (handle)
+            sqlite3_progress_handler(handle, 0, nullptr, nullptr);
         // Let go meanwhile: the result is freed here, not on the caller's thread.
         if (stale.stale())
             continue;
@@ -131,6 +132,8 @@ void LatestRead::runThread()
             deliver(read, finish);
         }, Qt::QueuedConnection);
     }
+    // The connection belongs to this thread.
+    database.reset();
 }
 
 void LatestRead::deliver(quint64 read, const std::function<void()> &finish)

@@ -13,7 +13,7 @@
 class Database;
 
 // Runs reads for a screen that must never wait for them: on a thread of its
-// own, each read with its own connection to the database's file. Only the
+// own, with a connection of its own to the database's file. Only the
 // newest request counts: a new one, stop() or the destructor lets the one
 // before go, which then stops at its next step and is never delivered.
 class LatestRead : public QObject

@@ -8,10 +8,10 @@
 #include "services/categoryservice.h"
 #include "services/sampledataservice.h"
 #include "support/smallfilesystem.h"
+#include "support/waitwhile.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,11 +31,7 @@ using Rows = QList<QStringList>;
 // Waits until the screen has shown what it was reading.
 void settle(const ReportsScreen *screen)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (screen->isBusy() && waited.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    QVERIFY(!screen->isBusy());
+    QVERIFY(waitWhile([screen] { return screen->isBusy(); }));
 }
 
 // The cells of a report table once its screen has shown them.

@@ -1,5 +1,6 @@
 #include "register/registerfixture.h"
 #include "support/testmain.h"
+#include "support/waitwhile.h"
 
 #include "data/transactionrepository.h"
 #include "register/registermodel.h"
@@ -9,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -51,14 +51,7 @@ struct SearchFixture : AppFixture
     template <typename T> T *widget(const char *name) const { return findNamed<T>(screen.get(), name); }
 
     // Waits until the list shows the newest search.
-    void settle() const
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (screen->isSearching() && waited.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        QVERIFY(!screen->isSearching());
-    }
+    void settle() const { QVERIFY(waitWhile([this] { return screen->isSearching(); })); }
 
     // How many searches were listed.
     int searchCount() const
