@@ -1,5 +1,7 @@
 #include "support/testmain.h"
 
+#include <atomic>
+
 #include "../register/registerfixture.h"
 
 #include "data/accountrepository.h"
@@ -33,8 +35,13 @@
 #include "ui/statusbar.h"
 #include "screens/reconciliationscreen.h"
 #include "screens/recurringscreen.h"
+#include "screens/reportsscreen.h"
+#include "support/waitwhile.h"
 
 #include <QApplication>
+#include <QTabWidget>
+#include <QTableView>
+#include <QThread>
 #include <QScopeGuard>
 #include <QTranslator>
 #include <QSet>
@@ -1444,6 +1451,54 @@ private Q_SLOTS:
         QCOMPARE(h.rowNames(), (QStringList{QStringLiteral("Own"), sample->name}));
         QCOMPARE(h.statusMessage(), SampleDataService::clearedMessage({sample->name}));
         QVERIFY(h.statusMessage().contains(sample->name));
+    }
+
+    // An open Reports window lights the status bar while it reads, and
+    // follows Help's sample data on the tab it shows next.
+    void reportsWindowShowsItIsBusyAndFollowsTheSampleData()
+    {
+        WindowHarness h;
+        h.fixture().addAccount(QStringLiteral("Own"));
+        MainWindow *window = h.open();
+        QVERIFY(QMetaObject::invokeMethod(window, "showReportsWindow"));
+        auto *reports = window->findChild<ReportsScreen *>();
+        QVERIFY(reports);
+        QVERIFY(waitWhile([reports] { return reports->isBusy(); }));
+        auto *tabs = reports->findChild<QTabWidget *>(QStringLiteral("reportTabs"));
+        const auto settle = [&] { QVERIFY2(waitWhile([reports] { return reports->isBusy(); }), "still reading"); };
+        const auto firstColumn = [&](int tab) {
+            tabs->setCurrentIndex(tab);
+            settle();
+            QStringList names;
+            const QAbstractItemModel *model = reports->tableForTab(tab)->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                names.append(model->index(row, 0).data().toString());
+            return names;
+        };
+        QCOMPARE(firstColumn(ReportsScreen::AccountSummaryTab), QStringList{QStringLiteral("Own")});
+        tabs->setCurrentIndex(ReportsScreen::CategorySpendingTab);
+        settle();
+
+        std::atomic<bool> released{false};
+        reports->setReadGate([&released](const std::function<bool()> &stale) {
+            while (!released && !stale())
+                QThread::msleep(1);
+        });
+        window->loadSampleData();
+        tabs->setCurrentIndex(ReportsScreen::AccountSummaryTab);
+        QVERIFY(reports->isBusy());
+        QVERIFY(window->appStatusBar()->isBusyShown());
+        released = true;
+        QVERIFY(waitWhile([reports] { return reports->isBusy(); }));
+        QVERIFY(!window->appStatusBar()->isBusyShown());
+        reports->setReadGate({});
+        QVERIFY(firstColumn(ReportsScreen::AccountSummaryTab).contains(QStringLiteral("Main Checking")));
+
+        tabs->setCurrentIndex(ReportsScreen::CategorySpendingTab);
+        settle();
+        window->clearSampleData();
+        h.settle();
+        QCOMPARE(firstColumn(ReportsScreen::AccountSummaryTab), QStringList{QStringLiteral("Own")});
     }
 
     // Loading while another program holds the write lock fails, says why,
