@@ -675,13 +675,8 @@ private Q_SLOTS:
         f.tabs()->setCurrentIndex(ReportsScreen::TransactionsTab);
         f.settle();
         // Each read waits until it is let go or released.
-        std::atomic<int> reads{0};
-        std::atomic<bool> released{false};
-        f.screen->setReadGate([&](const std::function<bool()> &stale) {
-            ++reads;
-            while (!released && !stale())
-                QThread::msleep(1);
-        });
+        HeldReads held;
+        f.screen->setReadGate(held.gate());
         QAbstractItemModel *entries = f.screen->tableForTab(ReportsScreen::TransactionsTab)->model();
         QList<int> shownRows;
         connect(entries, &QAbstractItemModel::modelReset, entries,
@@ -689,19 +684,19 @@ private Q_SLOTS:
 
         f.showYear2024(); // Custom, then its two dates: all but the last let go
         QVERIFY(f.screen->isBusy());
-        QTRY_VERIFY(reads > 0);
+        QTRY_VERIFY(held.reads > 0);
         if (change == QLatin1String("period")) {
             f.dateEdit("fromEdit")->setDate(QDate(2024, 2, 1));
-            released = true;
+            held.released = true;
             QCOMPARE(f.tab(ReportsScreen::TransactionsTab).size(), 3);
         } else if (change == QLatin1String("tab")) {
             f.tabs()->setCurrentIndex(ReportsScreen::PayeeSummaryTab);
-            released = true;
+            held.released = true;
             QCOMPARE(f.tab(ReportsScreen::PayeeSummaryTab).size(), 5);
             QVERIFY(entries->rowCount() == 0);
         } else {
             f.addTransaction(f.checking.id, QDate(2024, 3, 1), QStringLiteral("Late"), -100);
-            released = true;
+            held.released = true;
             // The read that saw the change is run again once it is shown.
             QTRY_COMPARE(shownRows.size() > 0 ? shownRows.last() : 0, 6);
         }

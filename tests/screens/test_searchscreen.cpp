@@ -189,13 +189,8 @@ private Q_SLOTS:
         f.add(f.checking, QDate(2024, 1, 6), QStringLiteral("Bakery"), -100);
         f.screen->reloadFilterCombos();
         QCOMPARE(f.payees().size(), 2);
-        std::atomic<int> reads{0};
-        std::atomic<bool> released{false};
-        f.screen->setReadGate([&](const std::function<bool()> &stale) {
-            ++reads;
-            while (!released && !stale())
-                QThread::msleep(1);
-        });
+        HeldReads held;
+        f.screen->setReadGate(held.gate());
         QList<QStringList> listed;
         connect(f.screen->model(), &QAbstractItemModel::modelReset, f.screen.get(), [&] {
             QStringList shown;
@@ -207,11 +202,11 @@ private Q_SLOTS:
         edit->setText(QStringLiteral("corner"));
         f.screen->performSearch();
         QVERIFY(f.screen->isSearching());
-        QTRY_COMPARE(reads.load(), 1);
+        QTRY_COMPARE(held.reads.load(), 1);
         edit->setText(QStringLiteral("bakery"));
         f.screen->performSearch();
-        QTRY_COMPARE(reads.load(), 2);
-        released = true;
+        QTRY_COMPARE(held.reads.load(), 2);
+        held.released = true;
         QCOMPARE(f.payees(), QStringList({"Bakery"}));
         QCOMPARE(listed, QList<QStringList>({{"Bakery"}}));
         f.screen->setReadGate({});

@@ -1479,16 +1479,13 @@ private Q_SLOTS:
         tabs->setCurrentIndex(ReportsScreen::CategorySpendingTab);
         settle();
 
-        std::atomic<bool> released{false};
-        reports->setReadGate([&released](const std::function<bool()> &stale) {
-            while (!released && !stale())
-                QThread::msleep(1);
-        });
+        HeldReads held;
+        reports->setReadGate(held.gate());
         window->loadSampleData();
         tabs->setCurrentIndex(ReportsScreen::AccountSummaryTab);
         QVERIFY(reports->isBusy());
         QVERIFY(window->appStatusBar()->isBusyShown());
-        released = true;
+        held.released = true;
         QVERIFY(waitWhile([reports] { return reports->isBusy(); }));
         QVERIFY(!window->appStatusBar()->isBusyShown());
         reports->setReadGate({});
