@@ -8,6 +8,7 @@
 #include "benchfill.h"
 #include "benchreports.h"
 #include "benchutil.h"
+#include "stallmeter.h"
 
 #include "app/appstate.h"
 #include "data/database.h"
@@ -136,24 +137,32 @@ private:
     sqlite3_stmt *m_statement = nullptr;
 };
 
+// Turns the event loop until `busy` says the work it waits for is shown.
+void waitUntil(const std::function<bool()> &busy)
+{
+    while (busy())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+}
+
 // Alternates timed changes of the screen (until the tab on screen is filled
 // and painted) with timed runs of the raw statements, so that both see the
 // same machine, each side first doing what the screen showed before the
 // change; which side goes first alternates too, as each run warms caches for
 // the next. Prints the ratio of the medians and returns the screen's median.
-double printSwitchRatio(const QByteArray &name, int runs, double target, const std::function<void()> &before,
-                        const std::function<void()> &change, const std::function<void()> &rawBefore,
-                        const std::function<void()> &raw)
+double printSwitchRatio(const QByteArray &name, int runs, double target, const std::function<bool()> &busy,
+                        const std::function<void()> &before, const std::function<void()> &change,
+                        const std::function<void()> &rawBefore, const std::function<void()> &raw)
 {
     std::vector<double> screenTimes;
     std::vector<double> rawTimes;
     const auto timeScreen = [&] {
         before();
-        QApplication::processEvents();
+        waitUntil(busy);
         QElapsedTimer timer;
         timer.start();
         change();
-        QApplication::processEvents();
+        waitUntil(busy);
         screenTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
     };
     const auto timeRaw = [&] {
@@ -193,13 +202,15 @@ struct ReportsWindow
         screen.resize(1200, 800);
         screen.show();
         screen.refresh();
-        QApplication::processEvents();
+        waitUntil([this] { return screen.isBusy(); });
         tabs = screen.findChild<QTabWidget *>(QStringLiteral("reportTabs"));
         period = screen.findChild<QComboBox *>(QStringLiteral("periodCombo"));
         accounts = screen.findChild<QComboBox *>(QStringLiteral("accountCombo"));
     }
 
     void choosePeriod(const char *name) { period->setCurrentIndex(period->findText(QLatin1String(name))); }
+    bool busy() const { return screen.isBusy(); }
+    void settle() { waitUntil([this] { return busy(); }); }
     void chooseAccount(const QString &id) { accounts->setCurrentIndex(accounts->findData(id)); }
 };
 
@@ -221,6 +232,7 @@ void benchAccountSwitch(ReportsWindow &window, RawDb &raw, const QString &firstA
         if (!reportSql(kTabStatements[tab]).perAccount)
             accountRuns = 1;
         printSwitchRatio(QByteArray("reports_switch_account_") + kTabNames[tab] + "_1M_vs_raw", accountRuns, target,
+                         [&] { return window.busy(); },
                          [&] { window.chooseAccount(firstAccountId); }, [&] { window.chooseAccount(secondAccountId); },
                          [&] { firstAccount.run(); }, [&] { secondAccount.run(); });
     }
@@ -280,9 +292,19 @@ void benchAllTime(ReportsWindow &window, RawDb &raw)
             rawScan = [&raw, &sql, &allTime] { runRaw(raw, sql.scanText(false), allTime); };
         }
         const QByteArray name = QByteArray("report_") + QByteArray(kTabNames[tab]).replace("_", "") + "_alltime_1m";
-        const double ms = printSwitchRatio(name + "_vs_scan", kRuns, 1.5, before, change, rawBefore, rawScan);
+        const double ms = printSwitchRatio(name + "_vs_scan", kRuns, 1.5, [&] { return window.busy(); }, before,
+                                           change, rawBefore, rawScan);
         printMs(name.constData(), ms);
+        // The longest the window waits meanwhile, from the same change.
+        std::vector<double> stalls;
+        for (int run = 0; run < kRuns; ++run) {
+            before();
+            window.settle();
+            stalls.push_back(measureStallMs(change, [&] { return !window.busy(); }));
+        }
+        printStallVs100ms(QByteArray(name + "_stall_vs_100ms").constData(), *std::max_element(stalls.begin(), stalls.end()));
         window.choosePeriod("This Month");
+        window.settle();
     }
 }
 
@@ -293,11 +315,11 @@ double incomeVsExpensesThisMonthMs(AppState &app)
     window.tabs->setCurrentIndex(ReportsScreen::IncomeVsExpensesTab);
     return medianOfRuns(kThisMonthRuns, [&] {
         window.choosePeriod("Last Month");
-        QApplication::processEvents();
+        window.settle();
         QElapsedTimer timer;
         timer.start();
         window.choosePeriod("This Month");
-        QApplication::processEvents();
+        window.settle();
         return double(timer.nsecsElapsed()) / 1e6;
     });
 }
@@ -331,11 +353,12 @@ void benchSearch(AppState &app, RawDb &raw)
     QSignalSpy searches(screen.model(), &QAbstractItemModel::modelReset);
 
     // Showing the window: the combos refilled, then the focus.
+    const auto searching = [&screen] { return screen.isSearching(); };
     const double showMs = medianMs(kRuns, [&] {
         screen.reloadFilterCombos();
         screen.show();
         screen.focusSearchField();
-        QApplication::processEvents();
+        waitUntil(searching);
     });
     std::printf("search_show_window_searches_per_show: %.0f (target 1)\n", double(searches.count()) / kRuns);
     printMs("search_show_window_1M", showMs);
@@ -346,14 +369,33 @@ void benchSearch(AppState &app, RawDb &raw)
     const double typedMs = medianOfRuns(kRuns, [&] {
         edit->clear();
         screen.performSearch();
-        QApplication::processEvents();
+        waitUntil(searching);
         edit->setText(word);
         QElapsedTimer timer;
         timer.start();
         screen.performSearch(); // what the typing pause's time-out runs
-        QApplication::processEvents();
+        waitUntil(searching);
         return double(timer.nsecsElapsed()) / 1e6;
     });
+    // The longest the window waits meanwhile.
+    std::vector<double> stalls;
+    for (int run = 0; run < kRuns; ++run) {
+        edit->clear();
+        screen.performSearch();
+        waitUntil(searching);
+        edit->setText(word);
+        stalls.push_back(measureStallMs([&] { screen.performSearch(); }, [&] { return !searching(); }));
+    }
+    printStallVs100ms("search_common_word_1m_stall_vs_100ms", *std::max_element(stalls.begin(), stalls.end()));
+    const double openStallMs = measureStallMs(
+        [&] {
+            screen.hide();
+            screen.reloadFilterCombos();
+            screen.show();
+            screen.focusSearchField();
+        },
+        [&] { return !searching(); });
+    printMs("search_show_window_1m_stall", openStallMs);
     if (screen.model()->rowCount() != 200)
         std::fprintf(stderr, "unexpected search result: %d rows\n", screen.model()->rowCount());
     sqlite3_stmt *matching = raw.prepare(

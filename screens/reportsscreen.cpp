@@ -11,6 +11,7 @@
 #include "register/userprompts.h"
 #include "screens/filechooser.h"
 #include "screens/reporttransactionsmodel.h"
+#include "services/latestread.h"
 #include "ui/listresizewatcher.h"
 #include "ui/palettehelpers.h"
 
@@ -160,6 +161,8 @@ ReportsScreen::ReportsScreen(AppState *app, QWidget *parent)
     , m_filled(TabCount)
 {
     m_refilling = true;
+    m_reader = new LatestRead(m_app->database(), this);
+    connect(m_reader, &LatestRead::runningChanged, this, &ReportsScreen::busyChanged);
     m_dataChangeTimer = new QTimer(this);
     m_dataChangeTimer->setObjectName(QStringLiteral("dataChangeTimer"));
     m_dataChangeTimer->setSingleShot(true);
@@ -506,6 +509,7 @@ void ReportsScreen::onDataChanged()
 {
     // No tab shows the data as it is now, hidden or not.
     ++m_dataGeneration;
+    updateExportButton();
     if (isVisible() && !m_dataChangeTimer->isActive())
         m_dataChangeTimer->start();
 }
@@ -543,57 +547,148 @@ QVariantList ReportsScreen::tabInputs(int index) const
     }
 }
 
+// What a tab's report read on the reading thread: the rows of the tab's
+// report and the currencies of the accounts it covers, read together.
+struct ReportsScreen::TabResult
+{
+    ReportError error = ReportError::None;
+    QList<Currency> covered;
+    QList<CategoryTotalRow> categories;
+    QList<PayeeSummaryRow> payees;
+    QList<TaxCategoryRow> taxRows;
+    QList<MonthlyFlowRow> flows;
+    QList<YearOverYearRow> comparison;
+    QList<AccountSummaryRow> accounts;
+    QList<TransactionReportRow> transactions;
+};
+
+bool ReportsScreen::isTabCurrent(int index) const
+{
+    const std::optional<TabFill> &filled = m_filled.value(index);
+    return filled && filled->dataGeneration == m_dataGeneration && filled->inputs == tabInputs(index);
+}
+
 void ReportsScreen::fillTab(int index)
 {
     if (index < 0 || index >= TabCount)
         return;
-    const QVariantList inputs = tabInputs(index);
-    const std::optional<TabFill> &filled = m_filled.at(index);
-    if (filled && filled->dataGeneration == m_dataGeneration && filled->inputs == inputs) {
+    if (isTabCurrent(index)) {
         // Still what a run would show; only a successful run is kept.
+        m_reader->stop();
+        m_reading.reset();
         showTabError(ReportError::None);
+        updateExportButton();
         return;
     }
+    const TabFill fill{tabInputs(index), m_dataGeneration};
+    if (m_reader->isRunning() && m_reading && m_reading->tab == index && m_reading->fill.inputs == fill.inputs
+        && m_reading->fill.dataGeneration == fill.dataGeneration)
+        return;
+    // Never an older result under a newer choice: the tab is empty until
+    // its own figures arrive.
+    auto freed = std::make_shared<QList<TransactionReportRow>>();
+    m_filled[index].reset();
+    if (QTableWidget *table = widgetTable(index))
+        table->setRowCount(0);
+    else
+        *freed = m_transactionsModel->takeRows();
+    showTabError(ReportError::None);
+    m_reading = Reading{index, fill};
+    updateExportButton();
+
     const QDate from = m_fromEdit->date();
     const QDate to = m_toEdit->date();
+    const QDate p1From = m_period1FromEdit->date();
+    const QDate p1To = m_period1ToEdit->date();
+    const QDate p2From = m_period2FromEdit->date();
+    const QDate p2To = m_period2ToEdit->date();
     const QString accountId = selectedAccountId();
-    ReportError error = ReportError::None;
-    switch (index) {
-    case CategorySpendingTab:
-        error = fillCategorySpending(from, to);
-        break;
-    case PayeeSummaryTab:
-        error = fillPayeeSummary(from, to);
-        break;
-    case TaxReportTab:
-        error = fillTaxReport(from, to);
-        break;
-    case IncomeVsExpensesTab: {
-        const QList<MonthlyFlowRow> rows = m_app->reportService()->incomeVsExpenses(from, to, accountId, &error);
-        if (error == ReportError::None)
-            error = fillMonthlyFlow(widgetTable(index), rows);
-        break;
-    }
-    case CashFlowTab: {
-        const QList<MonthlyFlowRow> rows = m_app->reportService()->cashFlowByMonth(from, to, accountId, &error);
-        if (error == ReportError::None)
-            error = fillMonthlyFlow(widgetTable(index), rows);
-        break;
-    }
-    case YearOverYearTab:
-        error = fillYearOverYear();
-        break;
-    case AccountSummaryTab:
-        error = fillAccountSummary();
-        break;
-    case TransactionsTab:
-        error = fillTransactions(from, to);
-        break;
-    default:
+    const ReportService::ReadPlan plan = m_app->reportService()->readPlan();
+    m_reader->request<TabResult>(
+        [index, from, to, p1From, p1To, p2From, p2To, accountId, plan, freed](Database &database) {
+            // The rows a listing showed before go on this thread, not the window's.
+            freed->clear();
+            freed->squeeze();
+            ReportService service(&database);
+            service.setReadPlan(plan);
+            TabResult result;
+            ReportError *error = &result.error;
+            switch (index) {
+            case CategorySpendingTab:
+                result.categories = service.spendingByCategory(from, to, accountId, error);
+                break;
+            case PayeeSummaryTab:
+                result.payees = service.payeeSummary(from, to, accountId, error);
+                break;
+            case TaxReportTab:
+                result.taxRows = service.taxReport(from, to, error);
+                break;
+            case IncomeVsExpensesTab:
+                result.flows = service.incomeVsExpenses(from, to, accountId, error);
+                break;
+            case CashFlowTab:
+                result.flows = service.cashFlowByMonth(from, to, accountId, error);
+                break;
+            case YearOverYearTab:
+                result.comparison = service.yearOverYear(p1From, p1To, p2From, p2To, accountId, error);
+                break;
+            case AccountSummaryTab:
+                result.accounts = service.accountSummary(error);
+                break;
+            case TransactionsTab:
+                result.transactions = service.transactionList(from, to, accountId, {}, error);
+                break;
+            default:
+                break;
+            }
+            // The tax report and the account summary cover every account.
+            const bool everyAccount = index == TaxReportTab || index == AccountSummaryTab;
+            result.covered = service.currencies(everyAccount ? QString() : accountId);
+            return result;
+        },
+        [this, index, fill](TabResult &result) { showTabResult(index, fill, result); });
+}
+
+void ReportsScreen::showTabResult(int index, const TabFill &fill, TabResult &result)
+{
+    m_reading.reset();
+    // Read before the data changed: the change's rerun shows the tab.
+    if (fill.dataGeneration != m_dataGeneration || fill.inputs != tabInputs(index)
+        || index != m_tabs->currentIndex()) {
+        updateExportButton();
         return;
     }
+    ReportError error = result.error;
     if (error == ReportError::None) {
-        m_filled[index] = TabFill{inputs, m_dataGeneration};
+        switch (index) {
+        case CategorySpendingTab:
+            fillCategorySpending(result);
+            break;
+        case PayeeSummaryTab:
+            fillPayeeSummary(result);
+            break;
+        case TaxReportTab:
+            fillTaxReport(result);
+            break;
+        case IncomeVsExpensesTab:
+        case CashFlowTab:
+            error = fillMonthlyFlow(widgetTable(index), result);
+            break;
+        case YearOverYearTab:
+            fillYearOverYear(result);
+            break;
+        case AccountSummaryTab:
+            fillAccountSummary(result);
+            break;
+        case TransactionsTab:
+            fillTransactions(result);
+            break;
+        default:
+            return;
+        }
+    }
+    if (error == ReportError::None) {
+        m_filled[index] = fill;
     } else {
         // Never a partial or wrapped figure: the tab shows the error alone.
         m_filled[index].reset();
@@ -603,29 +698,31 @@ void ReportsScreen::fillTab(int index)
             m_transactionsModel->setRows({});
     }
     showTabError(error);
+    updateExportButton();
     fitReportColumns(tableForTab(index));
 }
 
-ReportError ReportsScreen::fillCategorySpending(const QDate &from, const QDate &to)
+void ReportsScreen::updateExportButton()
 {
-    ReportError error = ReportError::None;
-    const QList<CategoryTotalRow> rows =
-        m_app->reportService()->spendingByCategory(from, to, selectedAccountId(), &error);
-    const bool codes = shownCurrencies(selectedAccountId(), currenciesOf(rows)).size() > 1;
+    m_exportButton->setEnabled(isTabCurrent(m_tabs->currentIndex()));
+}
+
+void ReportsScreen::fillCategorySpending(const TabResult &result)
+{
+    const QList<CategoryTotalRow> &rows = result.categories;
+    const bool codes = shownCurrencies(result.covered, currenciesOf(rows)).size() > 1;
     QTableWidget *table = widgetTable(CategorySpendingTab);
     table->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         table->setItem(i, 0, textItem(ReportService::categoryDisplayName(rows.at(i).categoryName)));
         table->setItem(i, 1, numberItem(moneyText(rows.at(i).total, rows.at(i).currency, codes)));
     }
-    return error;
 }
 
-ReportError ReportsScreen::fillPayeeSummary(const QDate &from, const QDate &to)
+void ReportsScreen::fillPayeeSummary(const TabResult &result)
 {
-    ReportError error = ReportError::None;
-    const QList<PayeeSummaryRow> rows = m_app->reportService()->payeeSummary(from, to, selectedAccountId(), &error);
-    const bool codes = shownCurrencies(selectedAccountId(), currenciesOf(rows)).size() > 1;
+    const QList<PayeeSummaryRow> &rows = result.payees;
+    const bool codes = shownCurrencies(result.covered, currenciesOf(rows)).size() > 1;
     QTableWidget *table = widgetTable(PayeeSummaryTab);
     table->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
@@ -633,15 +730,13 @@ ReportError ReportsScreen::fillPayeeSummary(const QDate &from, const QDate &to)
         table->setItem(i, 1, numberItem(moneyText(rows.at(i).total, rows.at(i).currency, codes)));
         table->setItem(i, 2, numberItem(QString::number(rows.at(i).count)));
     }
-    return error;
 }
 
-ReportError ReportsScreen::fillTaxReport(const QDate &from, const QDate &to)
+void ReportsScreen::fillTaxReport(const TabResult &result)
 {
-    ReportError error = ReportError::None;
-    const QList<TaxCategoryRow> rows = m_app->reportService()->taxReport(from, to, &error);
+    const QList<TaxCategoryRow> &rows = result.taxRows;
     // Over all accounts whatever the filter.
-    const bool codes = shownCurrencies(QString(), currenciesOf(rows)).size() > 1;
+    const bool codes = shownCurrencies(result.covered, currenciesOf(rows)).size() > 1;
     QTableWidget *table = widgetTable(TaxReportTab);
     table->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
@@ -649,12 +744,12 @@ ReportError ReportsScreen::fillTaxReport(const QDate &from, const QDate &to)
         table->setItem(i, 1, textItem(rows.at(i).taxCategory));
         table->setItem(i, 2, numberItem(moneyText(rows.at(i).total, rows.at(i).currency, codes)));
     }
-    return error;
 }
 
-ReportError ReportsScreen::fillMonthlyFlow(QTableWidget *table, const QList<MonthlyFlowRow> &rows)
+ReportError ReportsScreen::fillMonthlyFlow(QTableWidget *table, const TabResult &result)
 {
-    const QList<Currency> currencies = shownCurrencies(selectedAccountId(), currenciesOf(rows));
+    const QList<MonthlyFlowRow> &rows = result.flows;
+    const QList<Currency> currencies = shownCurrencies(result.covered, currenciesOf(rows));
     const bool codes = currencies.size() > 1;
     // One total row per currency that has rows, in the order of the currencies.
     QList<FlowTotals> totals;
@@ -682,13 +777,10 @@ ReportError ReportsScreen::fillMonthlyFlow(QTableWidget *table, const QList<Mont
     return ReportError::None;
 }
 
-ReportError ReportsScreen::fillYearOverYear()
+void ReportsScreen::fillYearOverYear(const TabResult &result)
 {
-    ReportError error = ReportError::None;
-    const QList<YearOverYearRow> rows = m_app->reportService()->yearOverYear(
-        m_period1FromEdit->date(), m_period1ToEdit->date(), m_period2FromEdit->date(), m_period2ToEdit->date(),
-        selectedAccountId(), &error);
-    const bool codes = shownCurrencies(selectedAccountId(), currenciesOf(rows)).size() > 1;
+    const QList<YearOverYearRow> &rows = result.comparison;
+    const bool codes = shownCurrencies(result.covered, currenciesOf(rows)).size() > 1;
     QTableWidget *table = widgetTable(YearOverYearTab);
     table->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
@@ -698,13 +790,11 @@ ReportError ReportsScreen::fillYearOverYear()
         table->setItem(i, 2, numberItem(moneyText(row.period2Total, row.currency, codes)));
         table->setItem(i, 3, numberItem(moneyText(row.change, row.currency, codes)));
     }
-    return error;
 }
 
-ReportError ReportsScreen::fillAccountSummary()
+void ReportsScreen::fillAccountSummary(const TabResult &result)
 {
-    ReportError error = ReportError::None;
-    const QList<AccountSummaryRow> rows = m_app->reportService()->accountSummary(&error);
+    const QList<AccountSummaryRow> &rows = result.accounts;
     const bool codes = currenciesOf(rows).size() > 1;
     QTableWidget *table = widgetTable(AccountSummaryTab);
     table->setRowCount(int(rows.size()));
@@ -716,17 +806,12 @@ ReportError ReportsScreen::fillAccountSummary()
         table->setItem(i, 3, numberItem(moneyText(row.unclearedAmount, row.currency, codes)));
         table->setItem(i, 4, numberItem(moneyText(row.balance, row.currency, codes)));
     }
-    return error;
 }
 
-ReportError ReportsScreen::fillTransactions(const QDate &from, const QDate &to)
+void ReportsScreen::fillTransactions(TabResult &result)
 {
-    ReportError error = ReportError::None;
-    const QString accountId = selectedAccountId();
-    QList<TransactionReportRow> rows = m_app->reportService()->transactionList(from, to, accountId, {}, &error);
-    const bool codes = shownCurrencies(accountId, currenciesOf(rows)).size() > 1;
-    m_transactionsModel->setRows(std::move(rows), codes);
-    return error;
+    const bool codes = shownCurrencies(result.covered, currenciesOf(result.transactions)).size() > 1;
+    m_transactionsModel->setRows(std::move(result.transactions), codes);
 }
 
 void ReportsScreen::showTabError(ReportError error)
@@ -753,10 +838,9 @@ QString ReportsScreen::selectedAccountId() const
     return m_accountCombo->currentData().toString();
 }
 
-QList<Currency> ReportsScreen::shownCurrencies(const QString &coveredAccountId,
-                                               const QList<Currency> &rowCurrencies) const
+QList<Currency> ReportsScreen::shownCurrencies(const QList<Currency> &covered, const QList<Currency> &rowCurrencies)
 {
-    QList<Currency> shown = m_app->reportService()->currencies(coveredAccountId);
+    QList<Currency> shown = covered;
     // Rows of accounts no longer listed come after, in a fixed order.
     QList<Currency> others;
     for (Currency currency : rowCurrencies) {
@@ -776,6 +860,11 @@ QString ReportsScreen::rangeText(const QDate &from, const QDate &to) const
 QTableView *ReportsScreen::tableForTab(int index) const
 {
     return index >= 0 && index < m_tables.size() ? m_tables.at(index) : nullptr;
+}
+
+bool ReportsScreen::isBusy() const
+{
+    return m_reader->isRunning();
 }
 
 QTableWidget *ReportsScreen::widgetTable(int index) const
@@ -799,7 +888,8 @@ void ReportsScreen::exportCurrentTab()
 bool ReportsScreen::exportCurrentTabTo(const QString &path)
 {
     const QTableView *table = tableForTab(m_tabs->currentIndex());
-    if (!table || table->model()->rowCount() == 0)
+    // Figures of other choices or of data since changed are never written.
+    if (!table || table->model()->rowCount() == 0 || !isTabCurrent(m_tabs->currentIndex()))
         return false;
     const QAbstractItemModel *model = table->model();
     QStringList headers;
@@ -820,4 +910,9 @@ bool ReportsScreen::exportCurrentTabTo(const QString &path)
     UserPrompts::current()->warning(this, tr("Export Failed"),
                                     tr("The report could not be written to %1:\n%2").arg(path, reason));
     return false;
+}
+
+void ReportsScreen::setReadGate(std::function<void(const std::function<bool()> &stale)> gate)
+{
+    m_reader->setGate(std::move(gate));
 }

@@ -10,9 +10,11 @@
 #include <QVariantList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class AppState;
+class LatestRead;
 class QAbstractItemModel;
 class QComboBox;
 class QDateEdit;
@@ -29,6 +31,9 @@ class ReportTransactionsModel;
 // tab on screen is computed, and only when what it shows has changed since
 // it was last filled: the data, or the choices its figures depend on (a tab
 // that ignores the period is not run again when only the period changes).
+// Reports are read on a thread of their own; a tab stays empty until the
+// figures of its current choices and data arrive, and a newer run lets an
+// older one go.
 class ReportsScreen : public QWidget
 {
     Q_OBJECT
@@ -83,6 +88,13 @@ public:
     bool exportCurrentTabTo(const QString &path);
     // The view of a tab (its model holds the cells as shown).
     QTableView *tableForTab(int index) const;
+    // True while a report is being read.
+    bool isBusy() const;
+    // Runs on the reading thread before each read (see LatestRead::setGate).
+    void setReadGate(std::function<void(const std::function<bool()> &stale)> gate);
+
+Q_SIGNALS:
+    void busyChanged(bool busy);
 
 public Q_SLOTS:
     void onDatePresetChanged(int index);
@@ -104,21 +116,31 @@ private:
     void buildYearOverYearTab();
     void buildTransactionsTab();
 
+    struct TabFill
+    {
+        QVariantList inputs;
+        quint64 dataGeneration = 0;
+    };
+    struct TabResult;
     void fillTab(int index);
+    void showTabResult(int index, const TabFill &fill, TabResult &result);
     // The choices a tab's figures depend on, besides the data.
     QVariantList tabInputs(int index) const;
-    ReportError fillCategorySpending(const QDate &from, const QDate &to);
-    ReportError fillPayeeSummary(const QDate &from, const QDate &to);
-    ReportError fillTaxReport(const QDate &from, const QDate &to);
-    ReportError fillMonthlyFlow(QTableWidget *table, const QList<MonthlyFlowRow> &rows);
-    ReportError fillYearOverYear();
-    ReportError fillAccountSummary();
-    ReportError fillTransactions(const QDate &from, const QDate &to);
+    // Whether the tab shows the figures of its choices and the data as they are.
+    bool isTabCurrent(int index) const;
+    void updateExportButton();
+    void fillCategorySpending(const TabResult &result);
+    void fillPayeeSummary(const TabResult &result);
+    void fillTaxReport(const TabResult &result);
+    ReportError fillMonthlyFlow(QTableWidget *table, const TabResult &result);
+    void fillYearOverYear(const TabResult &result);
+    void fillAccountSummary(const TabResult &result);
+    void fillTransactions(TabResult &result);
     void showTabError(ReportError error);
     QString selectedAccountId() const;
-    // The currencies a tab shows: those of the accounts it covers (all of
-    // them for an empty id), then any other its rows hold.
-    QList<Currency> shownCurrencies(const QString &coveredAccountId, const QList<Currency> &rowCurrencies) const;
+    // The currencies a tab shows: those of the accounts it covers, then any
+    // other its rows hold.
+    static QList<Currency> shownCurrencies(const QList<Currency> &covered, const QList<Currency> &rowCurrencies);
     QString rangeText(const QDate &from, const QDate &to) const;
     QTableWidget *widgetTable(int index) const;
 
@@ -128,12 +150,15 @@ private:
     // may no longer show the data as it is.
     quint64 m_dataGeneration = 0;
     // What each tab was last filled from, while its figures are current.
-    struct TabFill
-    {
-        QVariantList inputs;
-        quint64 dataGeneration = 0;
-    };
     QList<std::optional<TabFill>> m_filled;
+    LatestRead *m_reader = nullptr;
+    // The run being read, while there is one.
+    struct Reading
+    {
+        int tab = -1;
+        TabFill fill;
+    };
+    std::optional<Reading> m_reading;
     QTimer *m_dataChangeTimer = nullptr;
 
     QComboBox *m_accountCombo = nullptr;

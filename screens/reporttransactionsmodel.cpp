@@ -83,3 +83,12 @@ QString ReportTransactionsModel::amountText(qint64 amount, Currency currency, bo
         return TransactionActions::dollarText(amount, currency);
     return formatAmount(amount, currency) + QLatin1Char(' ') + currencyToString(currency);
 }
+
+QList<TransactionReportRow> ReportTransactionsModel::takeRows()
+{
+    beginResetModel();
+    QList<TransactionReportRow> rows = std::move(m_rows);
+    m_rows = {};
+    endResetModel();
+    return rows;
+}

@@ -32,6 +32,9 @@ public:
     // withCodes: the rows are in several currencies, so each amount
     // carries its currency's code.
     void setRows(QList<TransactionReportRow> rows, bool withCodes = false);
+    // Empties the model and hands over its rows, for the caller to free
+    // where it costs no one a wait.
+    QList<TransactionReportRow> takeRows();
 
     // The text of every amount of the reports: in dollar texts with the
     // currency's own digits ("-$1,500" for yen) when the report holds one

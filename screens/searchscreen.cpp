@@ -10,6 +10,7 @@
 #include "register/writeresultprompt.h"
 #include "register/transactiondetailsdialog.h"
 #include "register/userprompts.h"
+#include "services/latestread.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -45,6 +46,9 @@ SearchScreen::SearchScreen(AppState *app, QWidget *parent)
     m_searchEdit->setPlaceholderText(tr("Search payee, memo, check number..."));
     m_searchEdit->setClearButtonEnabled(true);
     layout->addWidget(m_searchEdit);
+
+    m_reader = new LatestRead(m_app->database(), this);
+    connect(m_reader, &LatestRead::runningChanged, this, &SearchScreen::busyChanged);
 
     m_typingTimer = new QTimer(this);
     m_typingTimer->setObjectName(QStringLiteral("typingTimer"));
@@ -168,17 +172,37 @@ TransactionSearchFilter SearchScreen::currentFilter() const
 void SearchScreen::performSearch()
 {
     m_typingTimer->stop();
-    const QList<RegisterRow> rows =
-        m_app->transactionRepository()->search(m_searchEdit->text().trimmed(), currentFilter());
-    // Each row shows its amount as its own account's register does.
-    QHash<QString, Currency> currencies;
-    for (const RegisterRow &row : rows) {
-        const QString &accountId = row.transaction.accountId;
-        if (!currencies.contains(accountId))
-            currencies.insert(accountId, TransactionActions::accountCurrency(m_app, accountId));
-    }
-    m_model->setAccountCurrencies(std::move(currencies));
-    m_model->setRows(rows);
+    const QString text = m_searchEdit->text().trimmed();
+    const TransactionSearchFilter filter = currentFilter();
+    struct Found
+    {
+        QList<RegisterRow> rows;
+        QHash<QString, Currency> currencies;
+    };
+    m_reader->request<Found>(
+        [text, filter](Database &database) {
+            Found found;
+            found.rows = TransactionRepository(&database).search(text, filter);
+            // Each row shows its amount as its own account's register does.
+            const AccountRepository accounts(&database);
+            for (const RegisterRow &row : std::as_const(found.rows)) {
+                const QString &accountId = row.transaction.accountId;
+                if (!found.currencies.contains(accountId)) {
+                    const std::optional<Account> account = accounts.findById(accountId);
+                    found.currencies.insert(accountId, account ? account->currency : Currency::USD);
+                }
+            }
+            return found;
+        },
+        [this](Found &found) {
+            m_model->setAccountCurrencies(std::move(found.currencies));
+            m_model->setRows(found.rows);
+        });
+}
+
+bool SearchScreen::isSearching() const
+{
+    return m_reader->isRunning();
 }
 
 void SearchScreen::applyToRow(int row, const RowAction &action)
@@ -271,4 +295,9 @@ void SearchScreen::onRowDoubleClicked(int row)
         return;
     Q_EMIT editTransactionRequested(m_model->rowAt(row).transaction.id);
     applyToRow(row, [this](const Transaction &t) { return TransactionActions::editTransaction(m_app, t, this); });
+}
+
+void SearchScreen::setReadGate(std::function<void(const std::function<bool()> &stale)> gate)
+{
+    m_reader->setGate(std::move(gate));
 }

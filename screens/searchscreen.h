@@ -7,6 +7,7 @@
 #include <functional>
 
 class AppState;
+class LatestRead;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -19,7 +20,8 @@ class RegisterModel;
 // Finds transactions across all accounts by text, account, category, dates
 // and the cleared mark, and lists at most 200 of them. The register's row
 // actions work on the listed transactions; the search runs again after
-// each change they make.
+// each change they make. The search runs on a thread of its own; a newer
+// search lets an older one go, and only the newest one's rows are listed.
 class SearchScreen : public QWidget
 {
     Q_OBJECT
@@ -41,8 +43,13 @@ public:
 
     RegisterModel *model() const { return m_model; }
     QTableView *table() const { return m_table; }
+    // True while a search is being read.
+    bool isSearching() const;
+    // Runs on the reading thread before each read (see LatestRead::setGate).
+    void setReadGate(std::function<void(const std::function<bool()> &stale)> gate);
 
 Q_SIGNALS:
+    void busyChanged(bool busy);
     void editTransactionRequested(const QString &transactionId);
 
 public Q_SLOTS:
@@ -68,4 +75,5 @@ private:
     QCheckBox *m_clearedCheck = nullptr;
     QTableView *m_table = nullptr;
     RegisterModel *m_model = nullptr;
+    LatestRead *m_reader = nullptr;
 };

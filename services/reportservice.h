@@ -120,6 +120,7 @@ public:
     // Makes every report read one way, whatever its period (the figures are
     // the same either way).
     void setReadPlan(ReadPlan plan) { m_readPlan = plan; }
+    ReadPlan readPlan() const { return m_readPlan; }
     // The way a report of this period reads: never Cheapest.
     ReadPlan planFor(const QDate &from, const QDate &to, const QString &accountId) const;
 

@@ -1,6 +1,10 @@
 #include "services/sampledataservice.h"
 
+#include "data/accountrepository.h"
 #include "data/database.h"
+#include "data/reconciliationrepository.h"
+#include "data/recurringrepository.h"
+#include "data/transactionrepository.h"
 #include "data/recordid.h"
 #include "data/sqlvalues.h"
 
@@ -93,10 +97,33 @@ QString statusFor(const QString &accountId, int dayOffset)
 
 } // namespace
 
-SampleDataService::SampleDataService(Database *database, QObject *parent)
+SampleDataService::SampleDataService(Database *database, const Repositories &repositories, QObject *parent)
     : QObject(parent)
     , m_database(database)
+    , m_repositories(repositories)
 {
+}
+
+void SampleDataService::announceChanges(bool reconciliations)
+{
+    // The same announcements the repositories make for their own writes.
+    if (AccountRepository *accounts = m_repositories.accounts)
+        m_database->announceChange(accounts, QString(), [accounts] { Q_EMIT accounts->accountsChanged(); });
+    if (TransactionRepository *transactions = m_repositories.transactions) {
+        // Sample transactions live in the sample accounts only.
+        for (const QString &accountId : {kChecking, kSavings, kVisa}) {
+            m_database->announceChange(transactions, accountId, [transactions, accountId] {
+                Q_EMIT transactions->transactionsChanged(accountId);
+            });
+        }
+    }
+    if (RecurringRepository *recurring = m_repositories.recurring)
+        m_database->announceChange(recurring, QString(), [recurring] { Q_EMIT recurring->recurringChanged(); });
+    ReconciliationRepository *reconciled = m_repositories.reconciliations;
+    if (reconciliations && reconciled) {
+        m_database->announceChange(reconciled, QString(),
+                                   [reconciled] { Q_EMIT reconciled->reconciliationsChanged(); });
+    }
 }
 
 QString SampleDataService::makeId(const QString &kind)
@@ -255,6 +282,8 @@ bool SampleDataService::loadSampleData(QString *failureReason)
 
     // A set with rows missing is not kept: loading twice would otherwise add a
     // second copy of every transaction under the existing accounts.
+    if (ok)
+        announceChanges(false);
     if (!ok || !bulk.commit())
         return failed();
     return true;
@@ -316,6 +345,7 @@ bool SampleDataService::clearSampleData(QStringList *keptAccountNames, QString *
     while (query.next())
         kept << query.value(0).toString();
     query.finish();
+    announceChanges(true);
     if (!bulk.commit())
         return failed();
     if (keptAccountNames)

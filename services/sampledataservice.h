@@ -6,18 +6,32 @@
 #include <QString>
 #include <QStringList>
 
+class AccountRepository;
 class BulkWriteTransaction;
 class Database;
+class ReconciliationRepository;
+class RecurringRepository;
+class TransactionRepository;
 
 // Loads and removes a fixed demonstration data set. Every sample row has an
-// id beginning with "sample-". Writes SQL directly, so no repository signal
-// is sent; the caller refreshes its views.
+// id beginning with "sample-". Writes SQL directly and announces what it
+// changed through the repositories' change signals once the write commits.
 class SampleDataService : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit SampleDataService(Database *database, QObject *parent = nullptr);
+    // The repositories whose listeners hear of the sample data's changes;
+    // one left out hears nothing.
+    struct Repositories
+    {
+        AccountRepository *accounts = nullptr;
+        TransactionRepository *transactions = nullptr;
+        RecurringRepository *recurring = nullptr;
+        ReconciliationRepository *reconciliations = nullptr;
+    };
+
+    SampleDataService(Database *database, const Repositories &repositories, QObject *parent = nullptr);
 
     bool hasSampleData() const;
     // One bulk write: false, and nothing written, when any row of the set
@@ -51,8 +65,11 @@ private:
                          const QString &categoryId, const QString &frequencyText, int daysUntilDue);
     QString categoryId(const QString &name, const QString &child = QString()) const;
     void buildCategoryPaths();
+    // Held by the database until the bulk write commits; dropped if it rolls back.
+    void announceChanges(bool reconciliations);
 
     Database *m_database;
+    Repositories m_repositories;
     QHash<QString, QString> m_categoryPaths;
     QString m_timestamp;
     QDate m_today;

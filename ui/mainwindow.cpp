@@ -776,8 +776,12 @@ void MainWindow::presentWindow(QWidget *window, const QString &title, const QSiz
 
 void MainWindow::showReportsWindow()
 {
-    if (!m_reportsWindow)
+    if (!m_reportsWindow) {
         m_reportsWindow = new ReportsScreen(m_state);
+        ReportsScreen *window = m_reportsWindow;
+        connect(window, &ReportsScreen::busyChanged, m_statusBar,
+                [this, window](bool busy) { m_statusBar->setBusy(window, busy); });
+    }
     m_reportsWindow->refresh();
     presentWindow(m_reportsWindow, tr("Reports"), QSize(800, 600), this);
 }
@@ -803,8 +807,12 @@ void MainWindow::showRecurringWindow()
 
 void MainWindow::showSearchWindow()
 {
-    if (!m_searchWindow)
+    if (!m_searchWindow) {
         m_searchWindow = new SearchScreen(m_state);
+        SearchScreen *window = m_searchWindow;
+        connect(window, &SearchScreen::busyChanged, m_statusBar,
+                [this, window](bool busy) { m_statusBar->setBusy(window, busy); });
+    }
     m_searchWindow->reloadFilterCombos();
     presentWindow(m_searchWindow, tr("Search Transactions"), QSize(800, 550), this);
     m_searchWindow->focusSearchField();
@@ -999,9 +1007,19 @@ void MainWindow::sendFeedback()
     openFeedbackPage(makeFeedbackConfig(), this);
 }
 
+namespace {
+
+SampleDataService::Repositories sampleDataRepositories(AppState *state)
+{
+    return {state->accountRepository(), state->transactionRepository(), state->recurringRepository(),
+            state->reconciliationRepository()};
+}
+
+} // namespace
+
 void MainWindow::loadSampleData()
 {
-    SampleDataService sampleData(m_state->database());
+    SampleDataService sampleData(m_state->database(), sampleDataRepositories(m_state));
     if (sampleData.hasSampleData()) {
         UserPrompts::current()->information(this, tr("Sample Data"), tr("Sample data is already loaded."));
         return;
@@ -1019,7 +1037,7 @@ void MainWindow::loadSampleData()
 
 void MainWindow::clearSampleData()
 {
-    SampleDataService sampleData(m_state->database());
+    SampleDataService sampleData(m_state->database(), sampleDataRepositories(m_state));
     if (!sampleData.hasSampleData()) {
         UserPrompts::current()->information(this, tr("Sample Data"), tr("No sample data to clear."));
         return;

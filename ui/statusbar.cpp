@@ -74,13 +74,37 @@ void StatusBar::showProgress(const QString &text)
 {
     m_progressLabel->setText(text);
     m_progressLabel->show();
-    m_progressBar->show();
+    m_progressShown = true;
+    updateBusyIndicator();
 }
 
 void StatusBar::hideProgress()
 {
     m_progressLabel->hide();
-    m_progressBar->hide();
+    m_progressShown = false;
+    updateBusyIndicator();
+}
+
+void StatusBar::setBusy(const QObject *source, bool busy)
+{
+    if (busy && !m_busySources.contains(source)) {
+        m_busySources.insert(source);
+        // A source destroyed while busy is no longer busy.
+        connect(source, &QObject::destroyed, this, [this, source] { setBusy(source, false); });
+    } else if (!busy && m_busySources.remove(source)) {
+        disconnect(source, &QObject::destroyed, this, nullptr);
+    }
+    updateBusyIndicator();
+}
+
+bool StatusBar::isBusyShown() const
+{
+    return !m_progressBar->isHidden();
+}
+
+void StatusBar::updateBusyIndicator()
+{
+    m_progressBar->setVisible(m_progressShown || !m_busySources.isEmpty());
 }
 
 void StatusBar::applyTheme()

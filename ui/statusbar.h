@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QStatusBar>
 
 class QLabel;
@@ -22,6 +23,10 @@ public:
     void showMessage(const QString &text, int timeoutMs = 0);
     void showProgress(const QString &text);
     void hideProgress();
+    // Work that runs off the window's thread: the busy indicator shows while
+    // any source is busy, whatever the progress text does.
+    void setBusy(const QObject *source, bool busy);
+    bool isBusyShown() const;
     void applyTheme();
 
 private:
@@ -30,4 +35,8 @@ private:
     QLabel *m_recurringDueLabel;
     QLabel *m_progressLabel;
     QProgressBar *m_progressBar;
+    QSet<const QObject *> m_busySources;
+    bool m_progressShown = false;
+
+    void updateBusyIndicator();
 };

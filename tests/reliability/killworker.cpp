@@ -80,7 +80,7 @@ bool runImportOrRestore(const QString &operation, const QString &folder)
     watchStatements(&database);
     announce("ready", folder + QLatin1Char('/') + KillPlan::databaseName);
     if (operation == KillPlan::sampleData) {
-        const bool loaded = SampleDataService(&database).loadSampleData();
+        const bool loaded = SampleDataService(&database, {}).loadSampleData();
         readEveryTable(&database);
         return loaded;
     }

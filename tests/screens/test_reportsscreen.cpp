@@ -5,7 +5,10 @@
 #include "data/categoryrepository.h"
 #include "data/transactionrepository.h"
 #include "screens/reportsscreen.h"
+#include "services/categoryservice.h"
+#include "services/sampledataservice.h"
 #include "support/smallfilesystem.h"
+#include "support/waitwhile.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,14 +19,26 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 namespace {
 
 using Rows = QList<QStringList>;
 
+// Waits until the screen has shown what it was reading.
+void settle(const ReportsScreen *screen)
+{
+    QVERIFY(waitWhile([screen] { return screen->isBusy(); }));
+}
+
+// The cells of a report table once its screen has shown them.
 Rows cells(const QTableView *table)
 {
+    if (const auto *screen = qobject_cast<const ReportsScreen *>(table->window()))
+        settle(screen);
     Rows rows;
     const QAbstractItemModel *model = table->model();
     for (int row = 0; row < model->rowCount(); ++row) {
@@ -73,6 +88,13 @@ struct ReportsScreenFixture : AppFixture
     QDateEdit *dateEdit(const char *name) const { return findNamed<QDateEdit>(screen.get(), name); }
     QTabWidget *tabs() const { return findNamed<QTabWidget>(screen.get(), "reportTabs"); }
     QLabel *errorLabel() const { return findNamed<QLabel>(screen.get(), "errorLabel"); }
+    void settle() const { ::settle(screen.get()); }
+    // Exports the current tab once its figures are shown.
+    bool exportTo(const QString &path) const
+    {
+        settle();
+        return screen->exportCurrentTabTo(path);
+    }
 
     // The whole of 2024 through the Custom preset.
     void showYear2024()
@@ -538,12 +560,17 @@ private Q_SLOTS:
 
         auto *timer = f.screen->findChild<QTimer *>(QStringLiteral("dataChangeTimer"));
         QVERIFY(timer);
-        QSignalSpy reruns(f.screen->tableForTab(ReportsScreen::TransactionsTab)->model(), &QAbstractItemModel::modelReset);
+        // A rerun empties the list, then fills it.
+        QAbstractItemModel *entries = f.screen->tableForTab(ReportsScreen::TransactionsTab)->model();
+        QSignalSpy resets(entries, &QAbstractItemModel::modelReset);
+        const auto reruns = [&resets] { return resets.count() / 2; };
         for (int i = 0; i < 10; ++i)
             f.addTransaction(f.travel.id, QDate(2024, 3, 1), QStringLiteral("Burst %1").arg(i), -100);
-        QCOMPARE(reruns.count(), 0);
+        QCOMPARE(resets.count(), 0);
         QVERIFY(timer->isActive());
-        QTRY_COMPARE(reruns.count(), 1);
+        QTRY_COMPARE(reruns(), 1);
+        f.settle();
+        QCOMPARE(resets.count(), 2);
         QVERIFY(!timer->isActive());
         QCOMPARE(f.combo("accountCombo")->currentIndex(), 0);
         QCOMPARE(cells(f.screen->tableForTab(ReportsScreen::TransactionsTab)).size(), 15);
@@ -551,7 +578,7 @@ private Q_SLOTS:
         f.screen->hide();
         f.addTransaction(f.travel.id, QDate(2024, 3, 2), QStringLiteral("Hidden"), -100);
         QVERIFY(!timer->isActive());
-        QCOMPARE(reruns.count(), 1);
+        QCOMPARE(reruns(), 1);
         f.screen->show();
         f.screen->refresh();
         QCOMPARE(cells(f.screen->tableForTab(ReportsScreen::TransactionsTab)).size(), 16);
@@ -613,9 +640,11 @@ private Q_SLOTS:
             f.addTransaction(f.checking.id, QDate(2024, 3, 1), QStringLiteral("Late"), -100);
             QTRY_VERIFY_WITH_TIMEOUT(ran(), 60000);
         }
+        f.settle();
         QCOMPARE(ran(), runsAgain);
         if (!runsAgain)
             QCOMPARE(cells(f.screen->tableForTab(tab)), before);
+        f.settle();
         // Shown again after another tab, it is still the same run.
         f.tabs()->setCurrentIndex(tab == ReportsScreen::CategorySpendingTab ? ReportsScreen::PayeeSummaryTab
                                                                             : ReportsScreen::CategorySpendingTab);
@@ -623,6 +652,98 @@ private Q_SLOTS:
         reset.clear();
         f.tabs()->setCurrentIndex(tab);
         QVERIFY(!ran());
+    }
+
+    // A run asked again before the first finished shows only the later
+    // run's figures: after another period, another tab, or a data change
+    // while it read.
+    void onlyTheNewestRunIsShown_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("another period") << "period";
+        QTest::newRow("another tab") << "tab";
+        QTest::newRow("data changed") << "data";
+    }
+
+    void onlyTheNewestRunIsShown()
+    {
+        QFETCH(QString, change);
+        ReportsFixture f;
+        f.screen->show();
+        f.screen->refresh();
+        f.settle();
+        f.tabs()->setCurrentIndex(ReportsScreen::TransactionsTab);
+        f.settle();
+        // Each read waits until it is let go or released.
+        HeldReads held;
+        f.screen->setReadGate(held.gate());
+        QAbstractItemModel *entries = f.screen->tableForTab(ReportsScreen::TransactionsTab)->model();
+        QList<int> shownRows;
+        connect(entries, &QAbstractItemModel::modelReset, entries,
+                [&] { shownRows.append(entries->rowCount()); });
+
+        f.showYear2024(); // Custom, then its two dates: all but the last let go
+        QVERIFY(f.screen->isBusy());
+        QTRY_VERIFY(held.reads > 0);
+        if (change == QLatin1String("period")) {
+            f.dateEdit("fromEdit")->setDate(QDate(2024, 2, 1));
+            held.released = true;
+            QCOMPARE(f.tab(ReportsScreen::TransactionsTab).size(), 3);
+        } else if (change == QLatin1String("tab")) {
+            f.tabs()->setCurrentIndex(ReportsScreen::PayeeSummaryTab);
+            held.released = true;
+            QCOMPARE(f.tab(ReportsScreen::PayeeSummaryTab).size(), 5);
+            QVERIFY(entries->rowCount() == 0);
+        } else {
+            f.addTransaction(f.checking.id, QDate(2024, 3, 1), QStringLiteral("Late"), -100);
+            held.released = true;
+            // The read that saw the change is run again once it is shown.
+            QTRY_COMPARE(shownRows.size() > 0 ? shownRows.last() : 0, 6);
+        }
+        f.settle();
+        // Never a figure of an older choice: empty until the newest arrived.
+        QVERIFY(!shownRows.isEmpty());
+        for (int i = 0; i + 1 < shownRows.size(); ++i)
+            QCOMPARE(shownRows.at(i), 0);
+        f.screen->setReadGate({});
+    }
+
+    // Loading and clearing the sample data reach every tab, shown or not,
+    // and what an export writes.
+    void tabsShowTheSampleDataAsItStands()
+    {
+        ReportsScreenFixture f;
+        CategoryService(f.app()->database(), f.app()->categoryRepository()).ensureDefaultCategories();
+        f.openScreen();
+        f.screen->show();
+        f.screen->refresh();
+        QCOMPARE(f.tab(ReportsScreen::AccountSummaryTab).size(), 0);
+        QCOMPARE(f.tab(ReportsScreen::TransactionsTab).size(), 0);
+        f.combo("periodCombo")->setCurrentIndex(f.combo("periodCombo")->findText(QStringLiteral("All Time")));
+        f.settle();
+
+        const SampleDataService::Repositories repositories{
+            f.app()->accountRepository(), f.app()->transactionRepository(), f.app()->recurringRepository(),
+            f.app()->reconciliationRepository()};
+        const QString path = QDir(TestRegistry::rootPath()).filePath(QStringLiteral("summary.csv"));
+        const auto exported = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QVERIFY(SampleDataService(f.app()->database(), repositories).loadSampleData());
+        // The tab on screen follows once the burst of changes is over.
+        QTRY_COMPARE(f.tab(ReportsScreen::TransactionsTab).size(), 52);
+        const Rows summary = f.tab(ReportsScreen::AccountSummaryTab);
+        QCOMPARE(summary.size(), 3);
+        QCOMPARE(summary.at(0).at(0), QStringLiteral("Main Checking"));
+        QVERIFY(f.exportTo(path));
+        QVERIFY(exported().contains(QLatin1String("Main Checking")));
+
+        QVERIFY(SampleDataService(f.app()->database(), repositories).clearSampleData());
+        QCOMPARE(f.tab(ReportsScreen::TransactionsTab).size(), 0);
+        QTRY_COMPARE(f.tab(ReportsScreen::AccountSummaryTab).size(), 0);
+        // An empty tab writes nothing: the file keeps the loaded figures' export.
+        QVERIFY(!f.exportTo(path));
     }
 
     void sumsTooLargeShowAnError_data()
@@ -659,7 +780,7 @@ private Q_SLOTS:
         const QString path = QDir(TestRegistry::rootPath()).filePath(QStringLiteral("flow.csv"));
 
         f.tabs()->setCurrentIndex(ReportsScreen::IncomeVsExpensesTab);
-        QVERIFY(f.screen->exportCurrentTabTo(path));
+        QVERIFY(f.exportTo(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()),
@@ -672,7 +793,7 @@ private Q_SLOTS:
         file.close();
 
         f.tabs()->setCurrentIndex(ReportsScreen::TransactionsTab);
-        QVERIFY(f.screen->exportCurrentTabTo(path));
+        QVERIFY(f.exportTo(path));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
         QCOMPARE(lines.at(0), QStringLiteral("\"Date\",\"Account\",\"Payee\",\"Category\",\"Memo\",\"Amount\""));
@@ -716,7 +837,7 @@ private Q_SLOTS:
         earlier.close();
         QVERIFY(kibibytesFree == 0 ? disk.fill() : disk.fillLeaving(kibibytesFree * 1024));
 
-        QVERIFY(!f.screen->exportCurrentTabTo(path));
+        QVERIFY(!f.exportTo(path));
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.at(0).title, QStringLiteral("Export Failed"));
         QVERIFY2(prompts.messages.at(0).text.contains(QLatin1String("No space left on device")),
@@ -736,7 +857,7 @@ private Q_SLOTS:
         f.tabs()->setCurrentIndex(ReportsScreen::PayeeSummaryTab);
         const QString missingFolder =
             QDir(TestRegistry::rootPath()).filePath(QStringLiteral("no-such-folder/payees.csv"));
-        QVERIFY(!f.screen->exportCurrentTabTo(missingFolder));
+        QVERIFY(!f.exportTo(missingFolder));
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.at(0).title, QStringLiteral("Export Failed"));
         QVERIFY(!QFile::exists(missingFolder));
@@ -745,7 +866,7 @@ private Q_SLOTS:
         f.dateEdit("fromEdit")->setDate(QDate(2030, 1, 1));
         f.dateEdit("toEdit")->setDate(QDate(2030, 1, 2));
         const QString path = QDir(TestRegistry::rootPath()).filePath(QStringLiteral("empty.csv"));
-        QVERIFY(!f.screen->exportCurrentTabTo(path));
+        QVERIFY(!f.exportTo(path));
         f.screen->exportCurrentTab();
         QVERIFY(!QFile::exists(path));
         QCOMPARE(prompts.messages.size(), 1);
@@ -843,6 +964,7 @@ private Q_SLOTS:
         f.screen->refresh();
         f.showYear2024();
         f.tabs()->setCurrentIndex(ReportsScreen::PayeeSummaryTab);
+        f.settle();
         QCoreApplication::processEvents();
 
         QTableView *table = f.screen->tableForTab(ReportsScreen::PayeeSummaryTab);

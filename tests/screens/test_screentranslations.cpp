@@ -125,6 +125,7 @@ private Q_SLOTS:
 
         ReportsScreen reports(f.app());
         reports.refresh();
+        QTRY_VERIFY(!reports.isBusy());
         QComboBox *period = findNamed<QComboBox>(&reports, "periodCombo");
         QString text;
         if (place == QLatin1String("period")) {
@@ -165,6 +166,7 @@ private Q_SLOTS:
             auto *tabs = findNamed<QTabWidget>(&reports, "reportTabs");
             tabs->setCurrentIndex(ReportsScreen::AccountSummaryTab);
             reports.refresh();
+            QTRY_VERIFY(!reports.isBusy());
             text = firstCellOf(qobject_cast<QTableWidget *>(tabs->widget(ReportsScreen::AccountSummaryTab)), 1);
         }
         QCOMPARE(text, shown);

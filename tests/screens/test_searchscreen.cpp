@@ -1,5 +1,6 @@
 #include "register/registerfixture.h"
 #include "support/testmain.h"
+#include "support/waitwhile.h"
 
 #include "data/transactionrepository.h"
 #include "register/registermodel.h"
@@ -13,7 +14,10 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 namespace {
 
@@ -46,8 +50,19 @@ struct SearchFixture : AppFixture
 
     template <typename T> T *widget(const char *name) const { return findNamed<T>(screen.get(), name); }
 
+    // Waits until the list shows the newest search.
+    void settle() const { QVERIFY(waitWhile([this] { return screen->isSearching(); })); }
+
+    // How many searches were listed.
+    int searchCount() const
+    {
+        settle();
+        return int(searches->count());
+    }
+
     QStringList payees() const
     {
+        settle();
         QStringList out;
         for (int row = 0; row < screen->model()->rowCount(); ++row)
             out.append(screen->model()->rowAt(row).transaction.payee);
@@ -56,6 +71,7 @@ struct SearchFixture : AppFixture
 
     QString cell(int row, int column) const
     {
+        settle();
         return screen->model()->index(row, column).data().toString();
     }
 
@@ -104,7 +120,7 @@ private Q_SLOTS:
         });
         f.add(f.savings, QDate(2024, 1, 6), QStringLiteral("Interest"), 5);
         f.screen->reloadFilterCombos();
-        QCOMPARE(f.searches->count(), 1);
+        QCOMPARE(f.searchCount(), 1);
         QCOMPARE(f.payees(), QStringList({"Landlord", "Interest"}));
 
         auto *accounts = f.widget<QComboBox>("accountCombo");
@@ -112,12 +128,13 @@ private Q_SLOTS:
         accounts->setCurrentIndex(accounts->findData(f.savings.id));
         QCOMPARE(f.payees(), QStringList({"Interest"}));
         accounts->setCurrentIndex(0);
+        f.settle();
         categories->setCurrentIndex(categories->findData(rent.id));
         QCOMPARE(f.payees(), QStringList({"Landlord"}));
-        QCOMPARE(f.searches->count(), 4);
+        QCOMPARE(f.searchCount(), 4);
 
         f.screen->reloadFilterCombos();
-        QCOMPARE(f.searches->count(), 5);
+        QCOMPARE(f.searchCount(), 5);
         QCOMPARE(accounts->currentIndex(), 0);
         QCOMPARE(categories->currentIndex(), 0);
         QCOMPARE(accounts->itemText(0), QStringLiteral("All Accounts"));
@@ -156,11 +173,43 @@ private Q_SLOTS:
         auto *edit = f.widget<QLineEdit>("searchEdit");
         for (const char *text : {"c", "co", "cor"})
             edit->setText(QLatin1String(text));
-        QCOMPARE(f.searches->count(), 1);
+        QCOMPARE(f.searchCount(), 1);
         QVERIFY(timer->isActive());
-        QTRY_COMPARE(f.searches->count(), 2);
+        QTRY_COMPARE(f.searchCount(), 2);
         QCOMPARE(f.payees(), QStringList({"Corner Shop"}));
         QVERIFY(!timer->isActive());
+    }
+
+    // A search asked again before the first finished lists only the later
+    // search's rows, never the earlier's, not even for a moment.
+    void onlyTheNewestSearchIsListed()
+    {
+        SearchFixture f;
+        f.add(f.checking, QDate(2024, 1, 5), QStringLiteral("Corner Shop"), -100);
+        f.add(f.checking, QDate(2024, 1, 6), QStringLiteral("Bakery"), -100);
+        f.screen->reloadFilterCombos();
+        QCOMPARE(f.payees().size(), 2);
+        HeldReads held;
+        f.screen->setReadGate(held.gate());
+        QList<QStringList> listed;
+        connect(f.screen->model(), &QAbstractItemModel::modelReset, f.screen.get(), [&] {
+            QStringList shown;
+            for (int row = 0; row < f.screen->model()->rowCount(); ++row)
+                shown.append(f.screen->model()->rowAt(row).transaction.payee);
+            listed.append(shown);
+        });
+        auto *edit = f.widget<QLineEdit>("searchEdit");
+        edit->setText(QStringLiteral("corner"));
+        f.screen->performSearch();
+        QVERIFY(f.screen->isSearching());
+        QTRY_COMPARE(held.reads.load(), 1);
+        edit->setText(QStringLiteral("bakery"));
+        f.screen->performSearch();
+        QTRY_COMPARE(held.reads.load(), 2);
+        held.released = true;
+        QCOMPARE(f.payees(), QStringList({"Bakery"}));
+        QCOMPARE(listed, QList<QStringList>({{"Bakery"}}));
+        f.screen->setReadGate({});
     }
 
     void textCriteria_data()
@@ -203,10 +252,10 @@ private Q_SLOTS:
         QVERIFY(!from->isEnabled());
         QCOMPARE(from->date(), QDate::currentDate().addMonths(-1));
         from->setDate(QDate::currentDate().addDays(-5));
-        QCOMPARE(f.searches->count(), 1); // not ticked: no search
+        QCOMPARE(f.searchCount(), 1); // not ticked: no search
         range->setChecked(true);
         QVERIFY(from->isEnabled());
-        QCOMPARE(f.searches->count(), 2);
+        QCOMPARE(f.searchCount(), 2);
         QCOMPARE(f.payees(), QStringList({"Recent", "Today"}));
         f.widget<QDateEdit>("toEdit")->setDate(QDate::currentDate().addDays(-1));
         QCOMPARE(f.payees(), QStringList({"Recent"}));
@@ -288,10 +337,10 @@ private Q_SLOTS:
         QCOMPARE(f.cell(f.rowOf("Rent"), RegisterModel::ClearedColumn), QStringLiteral("C"));
 
         prompts.answerYes = false;
-        const int before = f.searches->count();
+        const int before = f.searchCount();
         QVERIFY(f.choose(f.rowOf("Rent"), QStringLiteral("&Delete...")));
         QCOMPARE(f.payees(), QStringList({"Rent", "Other"}));
-        QCOMPARE(f.searches->count(), before);
+        QCOMPARE(f.searchCount(), before);
         prompts.answerYes = true;
         QVERIFY(f.choose(f.rowOf("Rent"), QStringLiteral("&Delete...")));
         QCOMPARE(f.payees(), QStringList({"Other"}));
@@ -306,21 +355,21 @@ private Q_SLOTS:
         f.screen->reloadFilterCombos();
 
         // Details re-runs the search even when nothing changed.
-        int before = f.searches->count();
+        int before = f.searchCount();
         QString shown;
         prompts.steps.append(inspect([&](QDialog *d) {
             shown = d->metaObject()->className();
         }));
         QVERIFY(f.choose(0, QStringLiteral("Show &Details...")));
         QCOMPARE(shown, QStringLiteral("TransactionDetailsDialog"));
-        QCOMPARE(f.searches->count(), before + 1);
+        QCOMPARE(f.searchCount(), before + 1);
 
         // A cancelled form changes nothing and searches nothing.
-        before = f.searches->count();
+        before = f.searchCount();
         prompts.steps.append(inspect([&](QDialog *d) { shown = d->metaObject()->className(); }));
         QVERIFY(f.choose(0, QStringLiteral("&Split Transaction...")));
         QCOMPARE(shown, QStringLiteral("SplitEditorDialog"));
-        QCOMPARE(f.searches->count(), before);
+        QCOMPARE(f.searchCount(), before);
 
         FormInput edited;
         edited.payee = QStringLiteral("Landlord");
@@ -346,6 +395,7 @@ private Q_SLOTS:
         FakePrompts prompts;
         const Transaction rent = f.add(f.checking, QDate(2024, 1, 5), QStringLiteral("Rent"), -100);
         f.screen->reloadFilterCombos();
+        f.settle();
         QSignalSpy requested(f.screen.get(), &SearchScreen::editTransactionRequested);
         QString shown;
         prompts.steps.append(inspect([&](QDialog *d) { shown = d->metaObject()->className(); }));

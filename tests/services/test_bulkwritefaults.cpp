@@ -90,7 +90,7 @@ BulkWriteRun restore(const QByteArray &archive)
 Outcome loadSampleData(Database *database)
 {
     QString reason;
-    if (SampleDataService(database).loadSampleData(&reason))
+    if (SampleDataService(database, {}).loadSampleData(&reason))
         return {true, {}};
     return {false, SampleDataService::loadFailedMessage(reason)};
 }

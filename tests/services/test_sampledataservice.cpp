@@ -2,6 +2,9 @@
 #include "support/lockholder.h"
 #include "support/testmain.h"
 
+#include <QSignalSpy>
+
+#include "data/reconciliationrepository.h"
 #include "services/categoryservice.h"
 #include "services/sampledataservice.h"
 
@@ -35,7 +38,7 @@ private Q_SLOTS:
         f.addAccount(QStringLiteral("mine"));
         QVERIFY(f.exec(QStringLiteral("INSERT INTO transactions (id, account_id, date, payee, amount, created_at, "
                                       "updated_at) VALUES ('my-tx', 'mine', '2024-01-01', 'Me', -100, 'x', 'x')")));
-        SampleDataService service(f.database.get());
+        SampleDataService service(f.database.get(), {});
         QVERIFY(!service.hasSampleData());
 
         QVERIFY(service.loadSampleData());
@@ -145,7 +148,7 @@ private Q_SLOTS:
         ServicesFixture f;
         CategoryService(f.database.get(), &f.categories).ensureDefaultCategories();
         f.addAccount(QStringLiteral("mine"));
-        SampleDataService service(f.database.get());
+        SampleDataService service(f.database.get(), {});
         QVERIFY(service.loadSampleData());
         for (const QString &sql : userRows)
             QVERIFY2(f.exec(sql), qPrintable(sql));
@@ -209,7 +212,7 @@ private Q_SLOTS:
         ServicesFixture f;
         for (const QString &sql : setup)
             QVERIFY(f.exec(sql));
-        QVERIFY(SampleDataService(f.database.get()).loadSampleData());
+        QVERIFY(SampleDataService(f.database.get(), {}).loadSampleData());
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM transactions WHERE category_id IS NOT NULL")),
                  categorized);
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM transactions WHERE payee = 'Quickfill Gas' "
@@ -220,7 +223,7 @@ private Q_SLOTS:
     void secondLoadWritesNothing()
     {
         ServicesFixture f;
-        SampleDataService service(f.database.get());
+        SampleDataService service(f.database.get(), {});
         QVERIFY(service.loadSampleData());
         const int before = totalRows(f);
         // The fixed account ids already exist: the whole set is refused.
@@ -242,7 +245,7 @@ private Q_SLOTS:
         QFETCH(QString, fault);
         QFETCH(QString, reason);
         ServicesFixture f;
-        SampleDataService service(f.database.get());
+        SampleDataService service(f.database.get(), {});
         QVERIFY(service.loadSampleData());
         const int before = totalRows(f);
         std::unique_ptr<LockHolder> holder;
@@ -263,6 +266,58 @@ private Q_SLOTS:
             QVERIFY(holder->release());
         QCOMPARE(totalRows(f), before);
         QVERIFY(service.hasSampleData());
+    }
+
+    // Listeners hear of a load and a clear once they are committed, and of a
+    // clear that failed not at all.
+    void changesAreAnnouncedOnceCommitted()
+    {
+        ServicesFixture f;
+        CategoryService(f.database.get(), &f.categories).ensureDefaultCategories();
+        ReconciliationRepository reconciliations(f.database.get());
+        SampleDataService service(f.database.get(), {&f.accounts, &f.transactions, &f.recurring, &reconciliations});
+        QSignalSpy accounts(&f.accounts, &AccountRepository::accountsChanged);
+        QSignalSpy transactions(&f.transactions, &TransactionRepository::transactionsChanged);
+        QSignalSpy recurring(&f.recurring, &RecurringRepository::recurringChanged);
+        QSignalSpy reconciled(&reconciliations, &ReconciliationRepository::reconciliationsChanged);
+        // What a listener reads when it hears: the committed rows.
+        QList<int> seenRows;
+        connect(&f.transactions, &TransactionRepository::transactionsChanged, this, [&] {
+            seenRows.append(f.count(QStringLiteral("SELECT COUNT(*) FROM transactions WHERE id LIKE 'sample-%'")));
+        });
+        const auto announcedAccounts = [&transactions] {
+            QStringList ids;
+            for (const QList<QVariant> &signal : std::as_const(transactions))
+                ids.append(signal.at(0).toString());
+            ids.sort();
+            return ids;
+        };
+        const QStringList sampleAccounts = {QStringLiteral("sample-acct-checking"),
+                                            QStringLiteral("sample-acct-savings"),
+                                            QStringLiteral("sample-acct-visa")};
+
+        QVERIFY(service.loadSampleData());
+        QCOMPARE(accounts.count(), 1);
+        QCOMPARE(recurring.count(), 1);
+        QCOMPARE(announcedAccounts(), sampleAccounts);
+        QCOMPARE(seenRows, QList<int>(3, 52));
+
+        for (QSignalSpy *spy : {&accounts, &transactions, &recurring, &reconciled})
+            spy->clear();
+        seenRows.clear();
+        QVERIFY(f.exec(QStringLiteral("CREATE TRIGGER keep_accounts BEFORE DELETE ON accounts "
+                                      "BEGIN SELECT RAISE(ABORT, 'kept'); END")));
+        QVERIFY(!service.clearSampleData());
+        for (QSignalSpy *spy : {&accounts, &transactions, &recurring, &reconciled})
+            QCOMPARE(spy->count(), 0);
+
+        QVERIFY(f.exec(QStringLiteral("DROP TRIGGER keep_accounts")));
+        QVERIFY(service.clearSampleData());
+        QCOMPARE(accounts.count(), 1);
+        QCOMPARE(recurring.count(), 1);
+        QCOMPARE(reconciled.count(), 1);
+        QCOMPARE(announcedAccounts(), sampleAccounts);
+        QCOMPARE(seenRows, QList<int>(3, 0));
     }
 };
 

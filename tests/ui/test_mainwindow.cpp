@@ -1,5 +1,7 @@
 #include "support/testmain.h"
 
+#include <atomic>
+
 #include "../register/registerfixture.h"
 
 #include "data/accountrepository.h"
@@ -34,8 +36,13 @@
 #include "ui/statusbar.h"
 #include "screens/reconciliationscreen.h"
 #include "screens/recurringscreen.h"
+#include "screens/reportsscreen.h"
+#include "support/waitwhile.h"
 
 #include <QApplication>
+#include <QTabWidget>
+#include <QTableView>
+#include <QThread>
 #include <QScopeGuard>
 #include <QTranslator>
 #include <QSet>
@@ -1463,6 +1470,51 @@ private Q_SLOTS:
         QVERIFY(h.statusMessage().contains(sample->name));
     }
 
+    // An open Reports window lights the status bar while it reads, and
+    // follows Help's sample data on the tab it shows next.
+    void reportsWindowShowsItIsBusyAndFollowsTheSampleData()
+    {
+        WindowHarness h;
+        h.fixture().addAccount(QStringLiteral("Own"));
+        MainWindow *window = h.open();
+        QVERIFY(QMetaObject::invokeMethod(window, "showReportsWindow"));
+        auto *reports = window->findChild<ReportsScreen *>();
+        QVERIFY(reports);
+        QVERIFY(waitWhile([reports] { return reports->isBusy(); }));
+        auto *tabs = reports->findChild<QTabWidget *>(QStringLiteral("reportTabs"));
+        const auto settle = [&] { QVERIFY2(waitWhile([reports] { return reports->isBusy(); }), "still reading"); };
+        const auto firstColumn = [&](int tab) {
+            tabs->setCurrentIndex(tab);
+            settle();
+            QStringList names;
+            const QAbstractItemModel *model = reports->tableForTab(tab)->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                names.append(model->index(row, 0).data().toString());
+            return names;
+        };
+        QCOMPARE(firstColumn(ReportsScreen::AccountSummaryTab), QStringList{QStringLiteral("Own")});
+        tabs->setCurrentIndex(ReportsScreen::CategorySpendingTab);
+        settle();
+
+        HeldReads held;
+        reports->setReadGate(held.gate());
+        window->loadSampleData();
+        tabs->setCurrentIndex(ReportsScreen::AccountSummaryTab);
+        QVERIFY(reports->isBusy());
+        QVERIFY(window->appStatusBar()->isBusyShown());
+        held.released = true;
+        QVERIFY(waitWhile([reports] { return reports->isBusy(); }));
+        QVERIFY(!window->appStatusBar()->isBusyShown());
+        reports->setReadGate({});
+        QVERIFY(firstColumn(ReportsScreen::AccountSummaryTab).contains(QStringLiteral("Main Checking")));
+
+        tabs->setCurrentIndex(ReportsScreen::CategorySpendingTab);
+        settle();
+        window->clearSampleData();
+        h.settle();
+        QCOMPARE(firstColumn(ReportsScreen::AccountSummaryTab), QStringList{QStringLiteral("Own")});
+    }
+
     // Loading while another program holds the write lock fails, says why,
     // and adds nothing.
     void sampleDataTheStoreRefusesIsAFailureWithItsReason()
@@ -1486,7 +1538,7 @@ private Q_SLOTS:
             qPrintable(h.prompts().messages.last().text));
         QCOMPARE(h.rowNames(), QStringList{QStringLiteral("Own")});
         QVERIFY(h.statusMessage() != QStringLiteral("Sample data loaded"));
-        QVERIFY(!SampleDataService(h.app()->database()).hasSampleData());
+        QVERIFY(!SampleDataService(h.app()->database(), {}).hasSampleData());
     }
 
     void sampleDataOnAFreshStartIsCategorised()

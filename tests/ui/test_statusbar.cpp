@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <memory>
+
 class StatusBarTest : public QObject
 {
     Q_OBJECT
@@ -33,6 +35,31 @@ private Q_SLOTS:
         QCOMPARE(progress->minimum(), 0);
         QCOMPARE(progress->maximum(), 0);
         QVERIFY(!progress->isTextVisible());
+    }
+
+    // Work off the window's thread keeps the indicator on until every source
+    // is done or gone, whatever the progress text does meanwhile.
+    void busySourcesHoldTheIndicator()
+    {
+        StatusBar bar;
+        auto *indicator = bar.findChild<QProgressBar *>();
+        QObject reports;
+        auto search = std::make_unique<QObject>();
+        bar.setBusy(&reports, true);
+        bar.setBusy(search.get(), true);
+        QVERIFY(!indicator->isHidden());
+        bar.setBusy(&reports, false);
+        QVERIFY(!indicator->isHidden());
+        bar.showProgress(QStringLiteral("Checking for updates"));
+        bar.hideProgress();
+        QVERIFY(!indicator->isHidden());
+        search.reset();
+        QVERIFY(indicator->isHidden());
+        bar.setBusy(&reports, true);
+        bar.showMessage(QStringLiteral("Saved"));
+        QVERIFY(!indicator->isHidden());
+        bar.setBusy(&reports, false);
+        QVERIFY(indicator->isHidden());
     }
 
     void accountCountUsesThePluralForm_data()

@@ -122,7 +122,7 @@ bool fillDataFolder(const QString &theme, const QString &filesDirectory)
         return false;
 
     QString reason;
-    SampleDataService sample(state.database());
+    SampleDataService sample(state.database(), {});
     if (!sample.loadSampleData(&reason)) {
         std::fprintf(stderr, "sample data: %s\n", qPrintable(reason));
         return false;
