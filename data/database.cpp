@@ -52,13 +52,6 @@ std::atomic<int> s_connectionCounter = 0;
 // statement gives up.
 constexpr int kDefaultBusyTimeoutMs = 10000;
 
-bool isBusyError(const QSqlError &error)
-{
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    return ok && (code == SQLITE_BUSY || code == SQLITE_LOCKED);
-}
-
 // The driver closes the SQLite handle when it cannot open the file, and the
 // operating system's reason goes with it: ask the file system once more.
 int openFileError(const QString &path)
@@ -126,6 +119,27 @@ Database::~Database()
 void Database::setBusyTimeout(int milliseconds)
 {
     m_busyTimeoutMs = milliseconds;
+    if (m_handle)
+        sqlite3_busy_timeout(m_handle, milliseconds);
+}
+
+bool Database::isBusyError(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == SQLITE_BUSY || code == SQLITE_LOCKED);
+}
+
+NoBusyWait::NoBusyWait(Database *database)
+    : m_database(database)
+    , m_busyTimeoutMs(database->busyTimeout())
+{
+    m_database->setBusyTimeout(0);
+}
+
+NoBusyWait::~NoBusyWait()
+{
+    m_database->setBusyTimeout(m_busyTimeoutMs);
 }
 
 bool Database::open(const QString &path)
@@ -159,12 +173,12 @@ bool Database::open(const QString &path)
     QSqlQuery pragma(m_db);
     QDeadlineTimer deadline(m_busyTimeoutMs);
     bool switched = pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    while (!switched && isBusyError(pragma.lastError()) && !deadline.hasExpired()) {
+    while (!switched && Database::isBusyError(pragma.lastError()) && !deadline.hasExpired()) {
         pragma.finish();
         QThread::msleep(10);
         switched = pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     }
-    if (!switched && isBusyError(pragma.lastError())) {
+    if (!switched && Database::isBusyError(pragma.lastError())) {
         // Still held by another connection after the timeout: nothing more
         // would succeed either.
         m_lastFailure = Failure(SQLITE_BUSY, pragma.lastError().databaseText());
