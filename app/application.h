@@ -92,6 +92,9 @@ public:
 private:
     void installStyle();
     void installTranslations();
+    // Applies the pending migrations before anything else opens the
+    // database, showing their progress when they take more than a moment.
+    bool migrateDatabase();
     void launchMainWindow();
 
     // Released after the destructor has deleted the application state, so

@@ -337,6 +337,13 @@ bool Database::migrate()
     // than another connection's commit cannot become a write transaction.
     query.finish();
 
+    struct Pending
+    {
+        const Migration *migration;
+        QString sql;
+    };
+    QList<Pending> pending;
+    int statements = 0;
     for (const Migration &migration : kMigrations) {
         if (migration.version <= currentVersion)
             continue;
@@ -349,11 +356,21 @@ bool Database::migrate()
             Q_EMIT migrationError(migration.version, message);
             return false;
         }
-        const QString sql = QString::fromUtf8(file.readAll());
-        if (!applyMigration(migration.version, QString::fromLatin1(migration.name), sql))
-            return false;
+        pending.append({&migration, QString::fromUtf8(file.readAll())});
+        statements += int(splitStatements(pending.constLast().sql).size());
     }
-    return true;
+
+    m_migrationStatementsDone = 0;
+    m_migrationStatementsTotal = statements;
+    bool migrated = true;
+    for (const Pending &next : std::as_const(pending)) {
+        if (!applyMigration(next.migration->version, QString::fromLatin1(next.migration->name), next.sql)) {
+            migrated = false;
+            break;
+        }
+    }
+    m_migrationStatementsTotal = 0;
+    return migrated;
 }
 
 bool Database::applyMigration(int version, const QString &name, const QString &sql)
@@ -404,6 +421,8 @@ bool Database::applyMigration(int version, const QString &name, const QString &s
             rollback();
             return fail(error, statement);
         }
+        if (m_migrationStatementsTotal > 0)
+            Q_EMIT migrationProgress(++m_migrationStatementsDone, m_migrationStatementsTotal);
     }
 
     QSqlQuery record(m_db);

@@ -129,6 +129,9 @@ public:
 Q_SIGNALS:
     void migrationApplied(int version, const QString &name);
     void migrationError(int version, const QString &error);
+    // While migrate() runs, after each statement: `done` of the `total`
+    // statements of the migrations it applies have run.
+    void migrationProgress(int done, int total);
     // Emitted when the outermost bulk write has ended, after the change
     // signals it held back.
     void bulkWriteFinished();
@@ -175,6 +178,8 @@ private:
     QString m_connectionName;
     bool m_open = false;
     int m_busyTimeoutMs;
+    int m_migrationStatementsDone = 0;
+    int m_migrationStatementsTotal = 0;
     int m_bulkDepth = 0;
     int m_bulkHold = -1;
     int m_savepointCounter = 0;
