@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QThread>
-#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -63,9 +62,10 @@ StartupMigration::Result StartupMigration::run(const QString &databasePath, Data
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
 
-    QTimer showProgress;
-    showProgress.setSingleShot(true);
-    QObject::connect(&showProgress, &QTimer::timeout, &receiver, [&] {
+    thread->start();
+    // Most starts have nothing or little to migrate: they go on without a
+    // window and without running anyone's events early.
+    if (!thread->wait(ProgressDelayMs)) {
         dialog = new QProgressDialog(QCoreApplication::translate("StartupMigration",
                                          "Updating the database for this version of Tallyra…"),
             QCoreApplication::translate("StartupMigration", "Quit"), 0, total);
@@ -79,16 +79,13 @@ StartupMigration::Result StartupMigration::run(const QString &databasePath, Data
         // begins it again.
         QObject::connect(dialog, &QProgressDialog::canceled, &receiver, [shared] { shared->stopped = true; });
         dialog->show();
-    });
-    showProgress.start(ProgressDelayMs);
-
-    thread->start();
-    loop.exec();
-    thread->wait();
-    showProgress.stop();
-    if (dialog) {
-        dialog->disconnect(&receiver);
-        dialog->close();
+        if (!thread->isFinished())
+            loop.exec();
+        thread->wait();
+        if (dialog) {
+            dialog->disconnect(&receiver);
+            dialog->close();
+        }
     }
 
     if (shared->stopped && !shared->migrated)
