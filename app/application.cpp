@@ -4,6 +4,7 @@
 #include "app/appstate.h"
 #include "app/datadirectorylock.h"
 #include "app/messagehandler.h"
+#include "app/startupmigration.h"
 #include "data/database.h"
 #include "data/preferencesrepository.h"
 #include "ui/appstyle.h"
@@ -115,11 +116,29 @@ int Application::run()
     m_dataDirectoryLock = lockDataDirectory();
     if (!m_dataDirectoryLock)
         return 1;
+    if (!migrateDatabase())
+        return 1;
     m_appState = new AppState(this);
     if (!initializeAppState(m_appState))
         return 1;
     launchMainWindow();
     return exec();
+}
+
+bool Application::migrateDatabase()
+{
+    Database::Failure failure;
+    switch (StartupMigration::run(databasePath(), &failure)) {
+    case StartupMigration::Result::Migrated:
+        return true;
+    case StartupMigration::Result::Stopped:
+        qInfo() << "The database update was stopped; the next start begins it again";
+        return false;
+    case StartupMigration::Result::Failed:
+        break;
+    }
+    reportStartupFailure(startupFailureFor(failure), dataDirectory(), failure.isFailure() ? failure.reason() : QString());
+    return false;
 }
 
 void Application::launchMainWindow()

@@ -106,6 +106,9 @@ private:
     static QString lockFailureReason(const DataDirectoryLock &lock);
     void installStyle();
     void installTranslations();
+    // Applies the pending migrations before anything else opens the
+    // database, showing their progress when they take more than a moment.
+    bool migrateDatabase();
     void launchMainWindow();
 
     // Released after the destructor has deleted the application state, so

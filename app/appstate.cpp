@@ -1,6 +1,7 @@
 #include "app/appstate.h"
 
 #include "data/accountrepository.h"
+#include "data/busyretry.h"
 #include "data/categoryrepository.h"
 #include "data/database.h"
 #include "data/preferencesrepository.h"
@@ -112,7 +113,14 @@ void AppState::runStartupWiring()
 {
     applyInterfacePreferences();
 
-    TransactionActions::backfillOpeningBalances(this);
+    // At start-up another program may hold the database: the conversion
+    // then runs once it is free, and the window does not wait for it.
+    auto *backfill = new BusyRetry(m_database, [this] {
+        m_database->clearFailure();
+        TransactionActions::backfillOpeningBalances(this);
+        return m_database->lastFailure().isBusy() ? BusyRetry::Outcome::Busy : BusyRetry::Outcome::Done;
+    }, this);
+    backfill->run();
     // Pulled accounts may still carry a legacy starting balance.
     connect(m_syncEngine, &SyncEngine::dataChanged, this, [this] { TransactionActions::backfillOpeningBalances(this); });
 

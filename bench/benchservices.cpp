@@ -15,6 +15,7 @@
 #include "data/recurringrepository.h"
 #include "data/sqlvalues.h"
 #include "data/transactionrepository.h"
+#include "services/backuparchive.h"
 #include "services/backupexporter.h"
 #include "services/backupservice.h"
 #include "services/recurringservice.h"
@@ -199,6 +200,38 @@ void benchOverlappingEntries(const QTemporaryDir &dir)
     printMs("restore_overlapping_entries_2000_time", ms);
 }
 
+// A 3.3 MB archive of 200 honest entries, each a transaction whose memo
+// claims 16 MB: the decode budget (16 times the archive plus 32 MB) bounds
+// what the restore decodes, and its peak memory must stay within that budget
+// too, not add up on top of it. The process's memory before the restore
+// counts on both sides.
+void benchLargeMemos(const QTemporaryDir &dir)
+{
+    constexpr double mib = 1024.0 * 1024.0;
+    const QByteArray archive = HostileArchives::manyLargeMemos(200, 16 * 1024 * 1024 - 512);
+    auto target = openDatabase(dir.filePath(QStringLiteral("memo-target.db")));
+    BackupService service(target.get());
+    const bool peakReset = resetResidentPeak();
+    const qint64 before = residentKiB("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    const BackupImportResult result = service.importBackup(archive, BackupImportMode::ReplaceAll);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const double peakMiB = double(residentKiB("VmHWM:")) / 1024.0;
+    if (result.aborted || result.accountsImported != 1)
+        std::fprintf(stderr, "unexpected large memo restore: %d imported, %d errors\n", result.totalImported(),
+                     int(result.errors.size()));
+    if (!peakReset)
+        std::fprintf(stderr, "the peak could not be reset: it covers the whole run so far\n");
+    const double budgetMiB = double(BackupArchive::decodeBudget(archive.size())) / mib;
+    const double baseMiB = double(before) / 1024.0;
+    std::printf("restore_flat_bomb_peak_vs_budget: %.2fx (target <= 1.0)\n", peakMiB / (baseMiB + budgetMiB));
+    std::printf("restore_flat_bomb: %.1f MiB peak over %.1f MiB base, budget %.1f MiB for a %.2f MiB archive, "
+                "%d rows restored\n",
+                peakMiB - baseMiB, baseMiB, budgetMiB, double(archive.size()) / mib, result.transactionsImported);
+    printMs("restore_flat_bomb_time", ms);
+}
+
 struct ReportCase
 {
     const char *name;
@@ -324,6 +357,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     DataGenerator generator;
     // First, while the process's memory holds nothing freed by other runs.
+    benchLargeMemos(dir);
     benchOverlappingEntries(dir);
     benchBackup(dir, generator);
     benchCategoryChain(dir);

@@ -2,7 +2,9 @@
 // 100k-transaction account has painted its first rows, in a database of 20
 // accounts and 1M transactions, against the raw SELECT of that register plus
 // the raw balance sums of the 20 accounts. The release-notes fetch and the
-// update check are left out. Each start runs in a fresh process of this
+// update check are left out. Then the first start after an upgrade of that
+// database: from the start until its first window (the migration's progress)
+// has painted. Each start runs in a fresh process of this
 // program, since a process holds one application object.
 
 #include "benchtransactions.h"
@@ -21,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdlib>
+
 using namespace Bench;
 
 namespace {
@@ -30,6 +34,7 @@ constexpr int kRegisterRows = 100000;
 constexpr int kTotalRows = 1000000;
 constexpr int kMeasuredStarts = 5;
 const char kChildFlag[] = "--start-once";
+const char kFirstPaintFlag[] = "--first-paint";
 
 // Ends the event loop once the register viewport has painted with rows in it.
 class FirstRowsWatcher : public QObject
@@ -86,6 +91,59 @@ int startOnce(int argc, char *argv[])
     return 0;
 }
 
+// Prints the time until the first window has painted (the migration's
+// progress window counts) and ends there: a migration stopped half-way
+// leaves the database as it was.
+class FirstPaintWatcher : public QObject
+{
+public:
+    explicit FirstPaintWatcher(QElapsedTimer *clock)
+        : m_clock(clock)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        QTimer::singleShot(0, [this] {
+            std::printf("%.3f\n", double(m_clock->nsecsElapsed()) / 1e6);
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+        return false;
+    }
+
+private:
+    QElapsedTimer *m_clock;
+};
+
+int paintOnce(int argc, char *argv[])
+{
+    QElapsedTimer clock;
+    clock.start();
+    Application application(argc, argv);
+    Application::setBackgroundChecksEnabled(false);
+    FirstPaintWatcher watcher(&clock);
+    application.installEventFilter(&watcher);
+    application.run();
+    std::fprintf(stderr, "no window was painted\n");
+    return 1;
+}
+
+// Leaves the last migration to be applied at the next start, with every
+// time stamp in the older form it rewrites.
+void undoLastMigration(const QString &path)
+{
+    RawDb raw(path);
+    raw.exec("BEGIN");
+    raw.exec("DELETE FROM schema_version WHERE version = (SELECT MAX(version) FROM schema_version)");
+    raw.exec("UPDATE transactions SET created_at = replace(replace(created_at, 'T', ' '), 'Z', ''), "
+             "updated_at = replace(replace(updated_at, 'T', ' '), 'Z', '')");
+    raw.exec("COMMIT");
+}
+
 void createData(const QString &path, QString *registerAccountId)
 {
     const int perOtherAccount = (kTotalRows - kRegisterRows) / (kAccounts - 1);
@@ -134,7 +192,7 @@ private:
 };
 
 // One start in a child process; its printed time, or -1.
-double measuredStart(const QString &program, const QTemporaryDir &dir)
+double measuredStart(const QString &program, const QTemporaryDir &dir, const char *flag = kChildFlag)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -145,7 +203,7 @@ double measuredStart(const QString &program, const QTemporaryDir &dir)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(program, {QString::fromLatin1(kChildFlag)});
+    child.start(program, {QString::fromLatin1(flag)});
     if (!child.waitForFinished(180000) || child.exitCode() != 0)
         return -1;
     bool ok = false;
@@ -159,6 +217,8 @@ int main(int argc, char *argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], kChildFlag) == 0)
         return startOnce(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], kFirstPaintFlag) == 0)
+        return paintOnce(argc, argv);
 
     QCoreApplication application(argc, argv);
     QTemporaryDir dir;
@@ -193,5 +253,15 @@ int main(int argc, char *argv[])
     printRatio("startup_to_first_register_rows_1M_vs_raw", startMs, rawMs, 2.5);
     printMs("startup_to_first_register_rows_1M", startMs);
     printMs("raw_register_select_and_20_balances", rawMs);
+
+    // The first start after an upgrade: the update of a million rows runs
+    // while its progress window shows.
+    undoLastMigration(path);
+    const double paintMs = measuredStart(program, dir, kFirstPaintFlag);
+    if (paintMs < 0) {
+        std::fprintf(stderr, "the upgraded start painted no window\n");
+        return 1;
+    }
+    printMs("startup_migration_1m_first_paint_ms", paintMs);
     return 0;
 }

@@ -55,13 +55,6 @@ std::atomic<int> s_connectionCounter = 0;
 // statement gives up.
 constexpr int kDefaultBusyTimeoutMs = 10000;
 
-bool isBusyError(const QSqlError &error)
-{
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    return ok && (code == SQLITE_BUSY || code == SQLITE_LOCKED);
-}
-
 // The driver closes the SQLite handle when it cannot open the file, and the
 // operating system's reason goes with it: ask the file system once more.
 int openFileError(const QString &path)
@@ -140,6 +133,27 @@ Database::~Database()
 void Database::setBusyTimeout(int milliseconds)
 {
     m_busyTimeoutMs = milliseconds;
+    if (m_handle)
+        sqlite3_busy_timeout(m_handle, milliseconds);
+}
+
+bool Database::isBusyError(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == SQLITE_BUSY || code == SQLITE_LOCKED);
+}
+
+NoBusyWait::NoBusyWait(Database *database)
+    : m_database(database)
+    , m_busyTimeoutMs(database->busyTimeout())
+{
+    m_database->setBusyTimeout(0);
+}
+
+NoBusyWait::~NoBusyWait()
+{
+    m_database->setBusyTimeout(m_busyTimeoutMs);
 }
 
 bool Database::open(const QString &path)
@@ -173,7 +187,7 @@ bool Database::open(const QString &path)
     QSqlQuery pragma(m_db);
     QDeadlineTimer deadline(m_busyTimeoutMs);
     bool switched = pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    while (!switched && isBusyError(pragma.lastError()) && !deadline.hasExpired()) {
+    while (!switched && Database::isBusyError(pragma.lastError()) && !deadline.hasExpired()) {
         pragma.finish();
         QThread::msleep(10);
         switched = pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -377,6 +391,13 @@ bool Database::migrate()
     // than another connection's commit cannot become a write transaction.
     query.finish();
 
+    struct Pending
+    {
+        const Migration *migration;
+        QString sql;
+    };
+    QList<Pending> pending;
+    int statements = 0;
     for (const Migration &migration : kMigrations) {
         if (migration.version <= currentVersion)
             continue;
@@ -389,11 +410,21 @@ bool Database::migrate()
             Q_EMIT migrationError(migration.version, message);
             return false;
         }
-        const QString sql = QString::fromUtf8(file.readAll());
-        if (!applyMigration(migration.version, QString::fromLatin1(migration.name), sql))
-            return false;
+        pending.append({&migration, QString::fromUtf8(file.readAll())});
+        statements += int(splitStatements(pending.constLast().sql).size());
     }
-    return true;
+
+    m_migrationStatementsDone = 0;
+    m_migrationStatementsTotal = statements;
+    bool migrated = true;
+    for (const Pending &next : std::as_const(pending)) {
+        if (!applyMigration(next.migration->version, QString::fromLatin1(next.migration->name), next.sql)) {
+            migrated = false;
+            break;
+        }
+    }
+    m_migrationStatementsTotal = 0;
+    return migrated;
 }
 
 bool Database::applyMigration(int version, const QString &name, const QString &sql)
@@ -444,6 +475,8 @@ bool Database::applyMigration(int version, const QString &name, const QString &s
             rollback();
             return fail(error, statement);
         }
+        if (m_migrationStatementsTotal > 0)
+            Q_EMIT migrationProgress(++m_migrationStatementsDone, m_migrationStatementsTotal);
     }
 
     QSqlQuery record(m_db);

@@ -31,8 +31,11 @@ public:
     ~Database() override;
 
     // How long a statement waits for another connection's lock before it
-    // fails; takes effect at open().
+    // fails; on an open connection it takes effect at once.
     void setBusyTimeout(int milliseconds);
+    int busyTimeout() const { return m_busyTimeoutMs; }
+    // The error is another connection holding the lock.
+    static bool isBusyError(const QSqlError &error);
     bool open(const QString &path);
     // Brings the schema up to date. Safe against another connection migrating
     // the same file at the same time: each migration runs under the write
@@ -81,6 +84,8 @@ public:
     // (SqlTransaction, BulkWriteTransaction); cleared when an outermost
     // one begins.
     const Failure &lastFailure() const { return m_lastFailure; }
+    // For a caller that asks afterwards whether its own writes failed.
+    void clearFailure() { m_lastFailure = Failure(); }
     // The last failure was another connection keeping the database locked
     // past the busy time-out, not a file that could not be read or written.
     bool failedOnBusyDatabase() const { return m_lastFailure.isBusy(); }
@@ -129,6 +134,9 @@ public:
 Q_SIGNALS:
     void migrationApplied(int version, const QString &name);
     void migrationError(int version, const QString &error);
+    // While migrate() runs, after each statement: `done` of the `total`
+    // statements of the migrations it applies have run.
+    void migrationProgress(int done, int total);
     // Emitted when the outermost bulk write has ended, after the change
     // signals it held back.
     void bulkWriteFinished();
@@ -157,7 +165,6 @@ private:
     // a rollback replaces it: a bulk write reports why a write inside failed.
     void noteFailure();
     void setFailure(const QSqlError &error);
-    void clearFailure() { m_lastFailure = Failure(); }
     // One level of holding back per open savepoint and per outermost bulk
     // write; closing one passes its changes down, or emits them at the bottom.
     int openHold();
@@ -178,6 +185,8 @@ private:
     QString m_connectionName;
     bool m_open = false;
     int m_busyTimeoutMs;
+    int m_migrationStatementsDone = 0;
+    int m_migrationStatementsTotal = 0;
     int m_bulkDepth = 0;
     int m_bulkHold = -1;
     int m_savepointCounter = 0;
@@ -222,6 +231,24 @@ private:
     int m_hold = -1;
     bool m_active = false;
     bool m_outermost = false;
+};
+
+// While it lives, statements on the connection do not wait for another
+// program's lock: one that finds the database locked fails at once as busy.
+// For writes that can run again later (BusyRetry), so that the window never
+// waits for another program.
+class NoBusyWait
+{
+public:
+    explicit NoBusyWait(Database *database);
+    ~NoBusyWait();
+
+    NoBusyWait(const NoBusyWait &) = delete;
+    NoBusyWait &operator=(const NoBusyWait &) = delete;
+
+private:
+    Database *m_database;
+    int m_busyTimeoutMs;
 };
 
 // Marks a bulk write for as long as it lives. BulkWriteTransaction below

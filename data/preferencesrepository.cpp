@@ -1,8 +1,11 @@
 #include "data/preferencesrepository.h"
 
+#include "data/busyretry.h"
 #include "data/database.h"
 #include "data/sqlvalues.h"
 
+#include <QDebug>
+#include <QSqlError>
 #include <QSqlQuery>
 
 using namespace SqlValues;
@@ -10,11 +13,15 @@ using namespace SqlValues;
 PreferencesRepository::PreferencesRepository(Database *database, QObject *parent)
     : QObject(parent)
     , m_database(database)
+    , m_retry(new BusyRetry(database, [this] { return writePending() ? BusyRetry::Outcome::Done : BusyRetry::Outcome::Busy; }, this))
 {
 }
 
 std::optional<QString> PreferencesRepository::get(const QString &key) const
 {
+    const auto pending = m_pending.constFind(key);
+    if (pending != m_pending.cend())
+        return *pending;
     QSqlQuery query = prepare(m_database->db(), QStringLiteral("SELECT value FROM preferences WHERE key = ?"), {key});
     if (!exec(query) || !query.next())
         return std::nullopt;
@@ -37,13 +44,43 @@ bool PreferencesRepository::boolValue(const QString &key, bool defaultValue) con
 
 bool PreferencesRepository::set(const QString &key, const QString &value)
 {
+    m_pending.remove(key);
+    bool busy = false;
+    {
+        NoBusyWait noWait(m_database);
+        if (!write(key, value, &busy) && !busy)
+            return false;
+    }
+    if (busy) {
+        m_pending.insert(key, value);
+        m_retry->runLater();
+    }
+    m_database->announceChange(this, key, [this, key] { Q_EMIT changed(key); });
+    return true;
+}
+
+bool PreferencesRepository::write(const QString &key, const QString &value, bool *busy)
+{
     QSqlQuery query = prepare(m_database->db(),
                               QStringLiteral("INSERT INTO preferences (key, value) VALUES (?, ?) ON CONFLICT(key) "
                                              "DO UPDATE SET value = excluded.value"),
                               {sqlText(key), sqlText(value)});
-    if (!exec(query))
-        return false;
-    m_database->announceChange(this, key, [this, key] { Q_EMIT changed(key); });
+    if (query.exec())
+        return true;
+    *busy = Database::isBusyError(query.lastError());
+    if (!*busy)
+        qWarning().noquote() << "Preference write failed:" << query.lastError().text();
+    return false;
+}
+
+bool PreferencesRepository::writePending()
+{
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        bool busy = false;
+        if (!write(it.key(), it.value(), &busy) && busy)
+            return false;
+        it = m_pending.erase(it);
+    }
     return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
 #include <optional>
 
+class BusyRetry;
 class Database;
 
 class PreferencesRepository : public QObject
@@ -14,6 +16,9 @@ class PreferencesRepository : public QObject
 public:
     explicit PreferencesRepository(Database *database, QObject *parent = nullptr);
 
+    // A write that finds the database held by another program does not wait
+    // for it: the value is kept, read back from here, and written once the
+    // lock is free.
     std::optional<QString> get(const QString &key) const;
     QString value(const QString &key, const QString &defaultValue = QString()) const;
     bool boolValue(const QString &key, bool defaultValue) const;
@@ -26,5 +31,11 @@ Q_SIGNALS:
     void changed(const QString &key);
 
 private:
+    bool write(const QString &key, const QString &value, bool *busy);
+    bool writePending();
+
     Database *m_database;
+    BusyRetry *m_retry;
+    // Values waiting for another program to release the database.
+    QHash<QString, QString> m_pending;
 };

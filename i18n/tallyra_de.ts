@@ -4264,6 +4264,17 @@ Fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>StartupMigration</name>
+    <message>
+        <source>Updating the database for this version of Tallyra…</source>
+        <translation>Die Datenbank wird für diese Version von Tallyra aktualisiert…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Offline</source>

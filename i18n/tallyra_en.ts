@@ -4094,6 +4094,17 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>StartupMigration</name>
+    <message>
+        <source>Updating the database for this version of Tallyra…</source>
+        <translation>Updating the database for this version of Tallyra…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Offline</source>

@@ -4264,6 +4264,17 @@ Se produjeron %n errores.</numerusform>
     </message>
 </context>
 <context>
+    <name>StartupMigration</name>
+    <message>
+        <source>Updating the database for this version of Tallyra…</source>
+        <translation>Actualizando la base de datos para esta versión de Tallyra…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Offline</source>

@@ -4264,6 +4264,17 @@ Continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>StartupMigration</name>
+    <message>
+        <source>Updating the database for this version of Tallyra…</source>
+        <translation>Mise à jour de la base de données pour cette version de Tallyra…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Offline</source>

@@ -4249,6 +4249,17 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>StartupMigration</name>
+    <message>
+        <source>Updating the database for this version of Tallyra…</source>
+        <translation>このバージョンの Tallyra 用にデータベースを更新しています…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Offline</source>

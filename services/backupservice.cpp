@@ -19,6 +19,10 @@
 
 #include <sqlite3.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -73,6 +77,26 @@ const QSet<QString> kTimestampColumns = {QStringLiteral("created_at"), QStringLi
 // an amount never does.
 const QSet<QString> kMoneyColumns = {QStringLiteral("amount"), QStringLiteral("starting_balance"),
                                      QStringLiteral("statement_balance"), QStringLiteral("reconciled_balance")};
+
+// A row whose entry decodes to more than this is not kept whole between
+// reading the table and writing the row: its long texts are read again from
+// the archive when it is written, so that the restore holds one large row at
+// a time whatever the archive holds.
+constexpr qint64 kLargeRowSize = 256 * 1024;
+constexpr qsizetype kShortText = 1024;
+
+// The page cache a restore keeps: the rows go to the write-ahead log as the
+// cache fills, instead of the cache growing to its usual size with them.
+constexpr int kRestoreCacheKiB = 4096;
+
+// The blocks of a large row, once freed, go back to the system: the
+// allocator would otherwise keep them and add each row's leftovers up.
+void releaseMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 int tableIndexForEntry(const QString &path)
 {
@@ -267,6 +291,9 @@ public:
         QString id;
         int keySet = 0;
         QVariantList values;
+        // A large row keeps only its short values until its turn to be
+        // written, when it is read from the archive again.
+        std::optional<BackupArchive::Entry> readAgain;
     };
 
     TableImporter(QSqlDatabase &connection, const QString &table, int mode)
@@ -298,10 +325,10 @@ public:
     // Nothing when the row has no id or holds a key that is no column, or a
     // value that does not fit its column; a number that cannot be stored as
     // it is also says so in `refusal`.
-    std::optional<Row> prepare(const QJsonObject &backupRow, const QString &path = QString(),
-                               QString *refusal = nullptr)
+    std::optional<Row> prepare(QJsonObject backupRow, const QString &path = QString(), QString *refusal = nullptr)
     {
-        const QJsonObject object = BackupService::resetSyncFields(m_table, backupRow);
+        // Moved, not copied: a copy would be detached, long texts and all.
+        const QJsonObject object = BackupService::resetSyncFields(m_table, std::move(backupRow));
         Row row;
         QStringList keys;
         keys.reserve(object.size());
@@ -374,6 +401,16 @@ public:
 
     QSqlError lastError() const { return m_lastError; }
 
+    // Finalizes the prepared writes: SQLite keeps the buffers of the last
+    // row a statement wrote for as long as the statement lives.
+    void releaseStatements()
+    {
+        for (KeySet &keySet : m_keySets) {
+            keySet.insert.reset();
+            keySet.update.reset();
+        }
+    }
+
 private:
     struct KeySet
     {
@@ -439,6 +476,10 @@ private:
             query.bindValue(int(i), values.at(i));
         const Outcome outcome = query.exec() ? success : failure(query);
         query.finish();
+        // The query keeps what was bound until the next row: a long text
+        // would stay alive beside the next one.
+        for (qsizetype i = 0; i < values.size(); ++i)
+            query.bindValue(int(i), QVariant());
         return outcome;
     }
 
@@ -479,6 +520,17 @@ public:
         , m_dropSplitLines(m_connection)
     {
         m_dropSplitLines.prepare(QStringLiteral("DELETE FROM split_lines WHERE transaction_id = ?"));
+        QSqlQuery cache(m_connection);
+        if (cache.exec(QStringLiteral("PRAGMA cache_size")) && cache.next())
+            m_cacheSize = cache.value(0).toInt();
+        cache.exec(QStringLiteral("PRAGMA cache_size=-%1").arg(kRestoreCacheKiB));
+    }
+
+    ~Restore()
+    {
+        if (m_cacheSize != 0)
+            QSqlQuery(m_connection).exec(QStringLiteral("PRAGMA cache_size=%1").arg(m_cacheSize));
+        releaseMemory();
     }
 
     // False when the database failed.
@@ -507,7 +559,7 @@ public:
                     ++skipped;
                     continue;
                 }
-                const auto outcome = importer.write(row);
+                const auto outcome = write(importer, row);
                 switch (outcome) {
                 case TableImporter::Outcome::Inserted:
                 case TableImporter::Outcome::Updated:
@@ -555,25 +607,15 @@ private:
         rows.reserve(entries.size());
         QSet<QString> ids;
         ids.reserve(entries.size());
-        QByteArray data;
         for (const BackupArchive::Entry &entry : entries) {
             // The declared size is what the entry must decode to, or it is damaged.
             if (entry.status == BackupArchive::Status::Read && entry.size > m_decodeBudget - m_decoded) {
                 m_result.errors.append(entryError(entry.path, BackupArchive::Status::TooLarge));
                 continue;
             }
-            const BackupArchive::Status status = BackupArchive::read(m_archive, entry, &data);
-            if (status == BackupArchive::Status::Read)
-                m_decoded += data.size();
-            if (status != BackupArchive::Status::Read) {
-                m_result.errors.append(entryError(entry.path, status));
+            QJsonObject object = decode(entry);
+            if (object.isEmpty())
                 continue;
-            }
-            const QJsonObject object = QJsonDocument::fromJson(data).object();
-            if (object.isEmpty()) {
-                m_result.errors.append(tr("%1: invalid JSON").arg(entry.path));
-                continue;
-            }
             const QJsonValue id = object.value(kIdKey);
             if (id.isString()) {
                 const QString stored = withoutNul(id.toString());
@@ -582,8 +624,13 @@ private:
                 ids.insert(stored);
             }
             QString refusal;
-            if (auto row = importer.prepare(object, entry.path, &refusal)) {
+            if (auto row = importer.prepare(std::move(object), entry.path, &refusal)) {
+                const bool large = entry.size > kLargeRowSize;
+                if (large)
+                    keepShortValues(*row, entry);
                 rows.append(std::move(*row));
+                if (large)
+                    releaseMemory();
             } else {
                 ++skipped;
                 if (!refusal.isEmpty())
@@ -591,6 +638,55 @@ private:
             }
         }
         return rows;
+    }
+
+    // The entry's row object; empty, and the error noted, when it cannot be
+    // read or is no JSON object.
+    QJsonObject decode(const BackupArchive::Entry &entry, bool counted = true)
+    {
+        QByteArray data;
+        const BackupArchive::Status status = BackupArchive::read(m_archive, entry, &data);
+        if (status != BackupArchive::Status::Read) {
+            m_result.errors.append(entryError(entry.path, status));
+            return QJsonObject();
+        }
+        if (counted)
+            m_decoded += data.size();
+        QJsonObject object = QJsonDocument::fromJson(data).object();
+        if (object.isEmpty() && counted)
+            m_result.errors.append(tr("%1: invalid JSON").arg(entry.path));
+        if (data.size() > kLargeRowSize) {
+            data = QByteArray();
+            releaseMemory();
+        }
+        return object;
+    }
+
+    // Drops the long texts (memos, payees) of a large row until it is
+    // written; ids, references and time stamps, which order the rows, stay.
+    static void keepShortValues(Row &row, const BackupArchive::Entry &entry)
+    {
+        for (QVariant &value : row.values) {
+            if (value.typeId() == QMetaType::QString && value.toString().size() > kShortText)
+                value = QVariant();
+        }
+        row.readAgain = entry;
+    }
+
+    TableImporter::Outcome write(TableImporter &importer, const Row &row)
+    {
+        if (!row.readAgain)
+            return importer.write(row);
+        // Read again from the same bytes, which gave this row before.
+        std::optional<Row> whole = importer.prepare(decode(*row.readAgain, false), row.path);
+        releaseMemory();
+        if (!whole)
+            return TableImporter::Outcome::Refused;
+        const TableImporter::Outcome outcome = importer.write(*whole);
+        whole.reset();
+        importer.releaseStatements();
+        releaseMemory();
+        return outcome;
     }
 
     // Rows come after the rows of their own table they name, so a chain of
@@ -679,6 +775,7 @@ private:
     BackupImportResult &m_result;
     QSqlQuery m_dropSplitLines;
     QSet<QString> m_writtenTransactions;
+    int m_cacheSize = 0;
 };
 
 BackupService::BackupService(Database *database, QObject *parent)

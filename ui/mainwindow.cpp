@@ -169,6 +169,7 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     connectAuthAndSyncSignals();
     rebuildAccountList();
 
+    m_autoPost = new BusyRetry(m_state->database(), [this] { return postDueRecurring(); }, this);
     autoPostRecurring();
     m_autoPostTimer = new QTimer(this);
     m_autoPostTimer->setInterval(kAutoPostIntervalMs);
@@ -1210,14 +1211,23 @@ void MainWindow::showShareAccountDialog()
 
 void MainWindow::autoPostRecurring()
 {
+    m_autoPost->run();
+}
+
+BusyRetry::Outcome MainWindow::postDueRecurring()
+{
     RecurringService *recurring = m_state->recurringService();
     const int posted = recurring->processAutoPost();
-    if (!recurring->failureReason().isEmpty())
+    if (!recurring->failureReason().isEmpty()) {
+        if (m_state->database()->lastFailure().isBusy())
+            return BusyRetry::Outcome::Busy;
         showStatusMessage(RecurringService::postFailedMessage(recurring->failureReason()), 10000);
-    if (posted <= 0)
-        return;
-    showStatusMessage(tr("Auto-posted %n recurring transaction(s)", nullptr, posted), 5000);
-    onAccountsChanged();
+    }
+    if (posted > 0) {
+        showStatusMessage(tr("Auto-posted %n recurring transaction(s)", nullptr, posted), 5000);
+        onAccountsChanged();
+    }
+    return BusyRetry::Outcome::Done;
 }
 
 void MainWindow::updateRecurringDue()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/busyretry.h"
+
 #include "account/accountscreen.h"
 #include "sync/syncengine.h"
 
@@ -94,6 +96,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    BusyRetry::Outcome postDueRecurring();
     void reportAccountSaveFailure();
     void setupMenuBar();
     QWidget *buildEmptyStatePage();
@@ -158,6 +161,9 @@ private:
 
     QTimer *m_refreshTimer = nullptr;
     QTimer *m_autoPostTimer = nullptr;
+    // Posting that finds the database held by another program runs again
+    // once it is free, instead of holding the window.
+    BusyRetry *m_autoPost = nullptr;
     bool m_listDirty = false;
     // The account list's balances as last read: a change to one account
     // re-reads that one, not every account's history.

@@ -4,9 +4,11 @@
 
 #include "app/datadirectorylock.h"
 #include "data/database.h"
+#include "support/lockholder.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDate>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -35,6 +37,15 @@ QList<int> appliedVersions(const QString &path)
     while (query.next())
         versions << query.value(0).toInt();
     return versions;
+}
+
+int countOf(const QString &path, const QString &sql)
+{
+    Database database;
+    if (!database.open(path))
+        return -1;
+    QSqlQuery query(*database.db());
+    return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
 }
 
 const QList<int> kAllVersions{1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -126,6 +137,53 @@ private Q_SLOTS:
         QVERIFY(program.staysRunningFor(300));
         program.kill();
         QCOMPARE(folder.files(), QStringList{DataDirectoryLock::lockFileName()});
+    }
+
+    // Another program holds the write lock through the whole start: the
+    // window does not wait for it, and what the start writes (the catch-up
+    // of an automatic rule, the preferences) goes in once the lock is free,
+    // once.
+    void startUnderAnotherProgramsWriteLock()
+    {
+        Folder folder;
+        {
+            Child first(folder);
+            QCOMPARE(first.firstLine(), QByteArray("running"));
+            QCOMPARE(first.quit(), 0);
+        }
+        const QString firstDue = QDate::currentDate().addDays(-2).toString(Qt::ISODate);
+        {
+            Database database;
+            QVERIFY(database.open(folder.database()));
+            QSqlQuery query(*database.db());
+            QVERIFY(query.exec(QStringLiteral(
+                "INSERT INTO accounts (id, name, created_at, updated_at) "
+                "VALUES ('acc', 'Checking', '2024-01-01T00:00:00Z', '2024-01-01T00:00:00Z')")));
+            QVERIFY(query.exec(QStringLiteral(
+                "INSERT INTO recurring_transactions (id, account_id, payee, amount, frequency, start_date, "
+                "next_due_date, auto_post, created_at, updated_at) VALUES ('rule', 'acc', 'Daily', -100, 'daily', "
+                "'%1', '%1', 1, '2024-01-01T00:00:00Z', '2024-01-01T00:00:00Z')").arg(firstDue)));
+            QVERIFY(query.exec(QStringLiteral("DELETE FROM preferences WHERE key = 'theme'")));
+        }
+        const QString posted = QStringLiteral("SELECT COUNT(*) FROM transactions WHERE payee = 'Daily'");
+
+        LockHolder holder(folder.database());
+        QVERIFY(holder.isHolding());
+        Child program(folder);
+        QCOMPARE(program.firstLine(), QByteArray("running"));
+        QCOMPARE(countOf(folder.database(), posted), 0);
+
+        QVERIFY(holder.release());
+        // Two days ago, yesterday and today.
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(folder.database(), posted), 3, kChildTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            countOf(folder.database(), QStringLiteral("SELECT COUNT(*) FROM preferences WHERE key = 'theme'")), 1,
+            kChildTimeoutMs);
+        QCOMPARE(countOf(folder.database(),
+                     QStringLiteral("SELECT COUNT(*) FROM transactions WHERE payee = 'Opening Balance'")),
+            1);
+        QCOMPARE(program.quit(), 0);
+        QCOMPARE(countOf(folder.database(), posted), 3);
     }
 
     void copiesStartedTogetherOnANewFolder()

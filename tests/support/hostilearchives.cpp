@@ -216,6 +216,30 @@ QByteArray deflateBomb(qint64 inflatedSize, quint64 declaredSize)
     return zip.finish();
 }
 
+QByteArray manyLargeMemos(int count, int memoSize)
+{
+    RawZip zip;
+    zip.addEntry("accounts/acc.json", "{\n    \"created_at\": \"2024-05-01T10:00:00Z\",\n    \"id\": \"acc\",\n"
+                                      "    \"name\": \"Checking\",\n    \"updated_at\": \"2024-05-01T10:00:00Z\"\n}\n");
+    // The memo is deflated once and shared: each entry's stream is that
+    // block, byte-aligned and without history, then the rest of its row.
+    const QByteArray head = "{\n    \"memo\": \"" + QByteArray(memoSize, 'm');
+    const QByteArray headStream = deflated(head, Z_FULL_FLUSH);
+    const uLong headCrc = crcOf(head);
+    for (int n = 0; n < count; ++n) {
+        const QByteArray id = "memo" + QByteArray::number(n);
+        QByteArray tail = transactionRow(id);
+        tail.replace(0, 1, "\",");
+        const QByteArray stream = headStream + deflated(tail, Z_FINISH);
+        const quint32 crc = quint32(crc32_combine(headCrc, crcOf(tail), z_off_t(tail.size())));
+        Record record{"transactions/" + id + ".json", Z_DEFLATED, crc, quint64(stream.size()),
+                      quint64(head.size() + tail.size()), 0};
+        record.localOffset = zip.addLocal(record, stream);
+        zip.addRecord(record);
+    }
+    return zip.finish();
+}
+
 QByteArray storedPastTheEnd()
 {
     const QByteArray row = transactionRow("cut");

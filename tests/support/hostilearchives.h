@@ -23,6 +23,11 @@ QByteArray declaredSize(quint64 declaredSize);
 // in the directory as `declaredSize`.
 QByteArray deflateBomb(qint64 inflatedSize, quint64 declaredSize);
 
+// An account and `count` transactions of it, each an honest entry whose
+// memo is `memoSize` letters: every entry expands a thousandfold, and the
+// decoded rows together claim far more than the archive's size.
+QByteArray manyLargeMemos(int count, int memoSize);
+
 // "transactions/cut.json", whose stored bytes would run past the archive's end.
 QByteArray storedPastTheEnd();
 

@@ -1,0 +1,98 @@
+#include "app/startupmigration.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QThread>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+// What the migration thread shares with the window's thread.
+struct Run
+{
+    // Set on the window's thread; the migration's statements give up at
+    // their next step.
+    std::atomic<bool> stopped = false;
+    bool migrated = false;
+    Database::Failure failure;
+};
+
+void migrateOnThisThread(const QString &path, Run *run, QObject *progressReceiver,
+                         const std::function<void(int, int)> &progress)
+{
+    Database database;
+    if (database.open(path)) {
+        QObject::connect(&database, &Database::migrationProgress, progressReceiver, progress, Qt::QueuedConnection);
+        sqlite3_progress_handler(
+            database.nativeHandle(), 64, [](void *context) { return static_cast<Run *>(context)->stopped ? 1 : 0; },
+            run);
+        if (!run->stopped)
+            run->migrated = database.migrate();
+        sqlite3_progress_handler(database.nativeHandle(), 0, nullptr, nullptr);
+    }
+    run->failure = database.lastFailure();
+}
+
+} // namespace
+
+StartupMigration::Result StartupMigration::run(const QString &databasePath, Database::Failure *failure)
+{
+    auto shared = std::make_shared<Run>();
+    QObject receiver;
+    QPointer<QProgressDialog> dialog;
+    int done = 0;
+    int total = 0;
+    const auto progress = [&](int statementsDone, int statementsTotal) {
+        done = statementsDone;
+        total = statementsTotal;
+        if (dialog) {
+            dialog->setMaximum(total);
+            dialog->setValue(done);
+        }
+    };
+
+    std::unique_ptr<QThread> thread(QThread::create(
+        [databasePath, shared, &receiver, progress] { migrateOnThisThread(databasePath, shared.get(), &receiver, progress); }));
+    QEventLoop loop;
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+
+    thread->start();
+    // Most starts have nothing or little to migrate: they go on without a
+    // window and without running anyone's events early.
+    if (!thread->wait(ProgressDelayMs)) {
+        dialog = new QProgressDialog(QCoreApplication::translate("StartupMigration",
+                                         "Updating the database for this version of Tallyra…"),
+            QCoreApplication::translate("StartupMigration", "Quit"), 0, total);
+        dialog->setWindowTitle(QStringLiteral("Lumora Tallyra"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setAutoReset(false);
+        dialog->setAutoClose(false);
+        dialog->setMinimumDuration(0);
+        dialog->setValue(done);
+        // The migration's own transaction is rolled back; the next start
+        // begins it again.
+        QObject::connect(dialog, &QProgressDialog::canceled, &receiver, [shared] { shared->stopped = true; });
+        dialog->show();
+        if (!thread->isFinished())
+            loop.exec();
+        thread->wait();
+        if (dialog) {
+            dialog->disconnect(&receiver);
+            dialog->close();
+        }
+    }
+
+    if (shared->stopped && !shared->migrated)
+        return Result::Stopped;
+    if (!shared->migrated) {
+        *failure = shared->failure;
+        return Result::Failed;
+    }
+    return Result::Migrated;
+}

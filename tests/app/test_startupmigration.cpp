@@ -1,0 +1,111 @@
+#include "support/testmain.h"
+
+#include "app/startupmigration.h"
+#include "data/database.h"
+#include "support/lockholder.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+
+// The migrations of a start run beside a window that shows their progress.
+// Another program holding the write lock keeps a migration from ending for
+// as long as the test wants.
+namespace {
+
+QProgressDialog *shownProgress()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QProgressDialog *>(widget); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+int schemaVersion(const QString &path)
+{
+    Database database;
+    if (!database.open(path))
+        return -1;
+    QSqlQuery query(*database.db());
+    return query.exec(QStringLiteral("SELECT MAX(version) FROM schema_version")) && query.next()
+        ? query.value(0).toInt()
+        : -1;
+}
+
+} // namespace
+
+class StartupMigrationTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void progressShowsBeforeTheMigrationEnds_data()
+    {
+        QTest::addColumn<bool>("closeWindow");
+        QTest::newRow("the migration goes on") << false;
+        QTest::newRow("the window is closed") << true;
+    }
+
+    void progressShowsBeforeTheMigrationEnds()
+    {
+        QFETCH(bool, closeWindow);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tallyra.db"));
+        int latest = 0;
+        {
+            Database database;
+            QVERIFY(database.open(path) && database.migrate());
+            QSqlQuery query(*database.db());
+            QVERIFY(query.exec(QStringLiteral("SELECT MAX(version) FROM schema_version")) && query.next());
+            latest = query.value(0).toInt();
+            QVERIFY(query.exec(QStringLiteral("DELETE FROM schema_version WHERE version = %1").arg(latest)));
+        }
+
+        auto holder = std::make_unique<LockHolder>(path);
+        QVERIFY(holder->isHolding());
+        bool shownWhileHeld = false;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            QProgressDialog *progress = shownProgress();
+            if (!progress)
+                return;
+            watch.stop();
+            shownWhileHeld = true;
+            if (closeWindow)
+                progress->close();
+            holder->release();
+        });
+        watch.start();
+
+        Database::Failure failure;
+        const StartupMigration::Result result = StartupMigration::run(path, &failure);
+        watch.stop();
+        holder.reset();
+
+        QVERIFY(shownWhileHeld);
+        QCOMPARE(result, closeWindow ? StartupMigration::Result::Stopped : StartupMigration::Result::Migrated);
+        QCOMPARE(schemaVersion(path), closeWindow ? latest - 1 : latest);
+        QTRY_VERIFY(!shownProgress());
+    }
+
+    void quickMigrationShowsNoWindow()
+    {
+        QTemporaryDir dir;
+        bool shown = false;
+        QTimer watch;
+        watch.setInterval(5);
+        connect(&watch, &QTimer::timeout, this, [&] { shown = shown || shownProgress(); });
+        watch.start();
+        Database::Failure failure;
+        QCOMPARE(StartupMigration::run(dir.filePath(QStringLiteral("tallyra.db")), &failure),
+            StartupMigration::Result::Migrated);
+        QVERIFY(!shown);
+    }
+};
+
+TALLYRA_TEST(StartupMigrationTest)
+#include "test_startupmigration.moc"
