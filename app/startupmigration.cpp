@@ -29,8 +29,10 @@ void migrateOnThisThread(const QString &path, Run *run, QObject *progressReceive
     Database database;
     if (database.open(path)) {
         QObject::connect(&database, &Database::migrationProgress, progressReceiver, progress, Qt::QueuedConnection);
+        // Often enough that even a statement on an empty table looks, so a
+        // stop asked while the migration waited for the lock is heard.
         sqlite3_progress_handler(
-            database.nativeHandle(), 64, [](void *context) { return static_cast<Run *>(context)->stopped ? 1 : 0; },
+            database.nativeHandle(), 8, [](void *context) { return static_cast<Run *>(context)->stopped ? 1 : 0; },
             run);
         if (!run->stopped)
             run->migrated = database.migrate();
