@@ -505,7 +505,9 @@ void RegisterModel::adopt(Arranged &&arranged)
     m_pendingRows = 0;
     m_balanceBase = 0;
     m_freeRecords.clear();
-    m_collator = QCollator();
+    // Opening a collator takes tens of milliseconds: only a new locale needs one.
+    if (m_collator.locale() != QLocale())
+        m_collator = QCollator();
     m_amountFont = ThemeManager::monospaceFont();
     RegisterArranging::releaseElsewhere(std::move(old));
 }
