@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -338,8 +339,14 @@ void RegisterScreen::applyDisplayPreferences(bool twoLine)
     else
         m_table->setColumnHidden(RegisterModel::MemoColumn, m_layout->isHiddenInSettings(RegisterModel::MemoColumn));
     m_model->setTwoLineMode(twoLine);
-    m_table->verticalHeader()->setDefaultSectionSize(
-        twoLine ? RegisterDelegate::kTwoLineHeight : RegisterDelegate::kLineHeight);
+    const int height = twoLine ? RegisterDelegate::kTwoLineHeight : RegisterDelegate::kLineHeight;
+    if (m_table->verticalHeader()->defaultSectionSize() != height) {
+        // The header tells of every row resized, one by one: with the rows
+        // of decades that takes longer than laying the table out once.
+        const QSignalBlocker quiet(m_table->verticalHeader());
+        m_table->verticalHeader()->setDefaultSectionSize(height);
+        m_table->doItemsLayout();
+    }
     m_table->viewport()->update();
 }
 
