@@ -22,6 +22,9 @@
 #include "register/registerscreen.h"
 #include "register/registertableview.h"
 #include "ui/mainwindow.h"
+#include "data/preferencesrepository.h"
+#include "register/registerfilter.h"
+#include "stallmeter.h"
 
 #include <QApplication>
 #include <QHash>
@@ -215,6 +218,22 @@ public:
     }
 
     RegisterScreen *screen() const { return m_window.registerScreen(); }
+    MainWindow &window() { return m_window; }
+
+    // Clicks the account in the account list and returns at once.
+    bool clickAccount(const QString &accountId)
+    {
+        QListWidget *list = m_window.accountList();
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem *item = list->item(row);
+            if (item->data(Qt::UserRole).toString() != accountId)
+                continue;
+            list->scrollToItem(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+            return true;
+        }
+        return false;
+    }
 
     // Clicks the account in the account list; the time until the register
     // has painted its first screen of rows with balances.
@@ -484,6 +503,76 @@ int measureOnce(int argc, char *argv[])
         }
     }
 
+    // The longest freeze of the window while the register of the big
+    // account is opened sorted or filtered, reloaded, read to its end, and
+    // while an edit of an old row is saved. Only for the big books.
+    if (rows >= 500000) {
+        const auto reading = [&session] { return session.screen()->readingEarlierRows(); };
+        const auto openMeasured = [&](const QString &accountId) {
+            return measureStallMs([&] { session.clickAccount(accountId); },
+                [&] { return session.screen()->accountId() == accountId && !reading(); });
+        };
+        // Peak memory while the read runs against what is kept after it.
+        if (session.openAccount(other) < 0)
+            return 1;
+        settle();
+        malloc_trim(0);
+        qint64 peak = residentBytes();
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout, [&peak] { peak = qMax(peak, residentBytes()); });
+        sampler.start(2);
+        const double readEndMs = openMeasured(biggest);
+        sampler.stop();
+        peak = qMax(peak, residentBytes());
+        settle();
+        malloc_trim(0);
+        const qint64 kept = residentBytes();
+        std::printf("stall_read_end_ms %.3f\n", readEndMs);
+        std::printf("read_peak_bytes %lld\n", static_cast<long long>(peak));
+        std::printf("read_after_bytes %lld\n", static_cast<long long>(kept));
+
+        // A reload, as a register preference changed.
+        PreferencesRepository *preferences = state.preferencesRepository();
+        const bool twoLine = preferences->boolValue(QStringLiteral("registerTwoLine"), false);
+        bool reloading = false;
+        std::printf("stall_reload_ms %.3f\n",
+            measureStallMs([&] { preferences->setBool(QStringLiteral("registerTwoLine"), !twoLine); }, [&] {
+                reloading = reloading || reading();
+                return reloading && !reading();
+            }));
+        preferences->setBool(QStringLiteral("registerTwoLine"), twoLine);
+        waitForAllRows();
+        settle();
+
+        // An old row edited and saved, until the account list shows it.
+        {
+            RegisterModel *model = session.screen()->model();
+            const int row = model->newRowPosition() / 2;
+            session.screen()->table()->setCurrentIndex(model->index(row, RegisterModel::MemoColumn));
+            settle();
+            model->buffer().memo = QStringLiteral("Edited memo");
+            QElapsedTimer waited;
+            std::printf("stall_save_old_row_ms %.3f\n", measureStallMs([&] {
+                waited.start();
+                session.screen()->commitCurrentRow();
+            }, [&] { return waited.elapsed() > 1500; }));
+        }
+
+        // Sorted by amount, then filtered: each open of the account.
+        if (session.openAccount(other) < 0)
+            return 1;
+        session.screen()->model()->sort(RegisterModel::PaymentColumn, Qt::DescendingOrder);
+        std::printf("stall_open_sorted_ms %.3f\n", openMeasured(biggest));
+        if (session.openAccount(other) < 0)
+            return 1;
+        session.screen()->model()->sort(RegisterModel::DateColumn, Qt::AscendingOrder);
+        RegisterFilter filter;
+        filter.cleared = true;
+        preferences->set(RegisterFilter::preferenceKey(biggest), filter.toJson());
+        std::printf("stall_open_filtered_ms %.3f\n", openMeasured(biggest));
+        preferences->remove(RegisterFilter::preferenceKey(biggest));
+    }
+
     std::printf("rows %d\n", rows);
     std::printf("commit_reading_ms %.3f\n", median(readingCommitTimes));
     std::printf("commit_reading_read_done_first %d\n", readDoneFirst);
@@ -593,6 +682,14 @@ int main(int argc, char *argv[])
     printMs("register_switch_while_reading_500k", large.value("switch_reading_ms"));
     printRatio("register_close_while_reading_500k_vs_switch", large.value("close_reading_ms"),
         large.value("switch_reading_ms"), 3.0);
+
+    printStallVs100ms("register_open_sorted_1m_stall_vs_100ms", large.value("stall_open_sorted_ms"));
+    printStallVs100ms("register_open_filtered_1m_stall_vs_100ms", large.value("stall_open_filtered_ms"));
+    printStallVs100ms("register_reload_1m_stall_vs_100ms", large.value("stall_reload_ms"));
+    printStallVs100ms("register_read_end_1m_stall_vs_100ms", large.value("stall_read_end_ms"));
+    printStallVs100ms("register_save_old_row_1m_stall_vs_100ms", large.value("stall_save_old_row_ms"));
+    std::printf("register_read_peak_memory_1m_vs_after: %.2fx (target <= 1.15)\n",
+        large.value("read_peak_bytes") / large.value("read_after_bytes"));
 
     printMiB("register_memory_50k", small.value("memory_bytes"));
     printMiB("register_memory_500k", large.value("memory_bytes"));

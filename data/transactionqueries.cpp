@@ -222,13 +222,27 @@ QList<RegisterRow> TransactionRepository::listRegister(const QString &accountId)
 }
 
 std::optional<QList<RegisterRow>> TransactionRepository::listRegisterBefore(const QString &accountId,
-    const QDate &before) const
+    const QDate &before, qsizetype room) const
 {
-    return readRegister(accountId, before);
+    return readRegister(accountId, before, room);
+}
+
+std::optional<qint64> TransactionRepository::registerRowCount(const QString &accountId) const
+{
+    if (const std::optional<AccountTotals> totals = accountTotals(accountId))
+        return totals->count;
+    // Sums that do not fit: the rows are counted alone.
+    SqlStatement statement(m_database, "SELECT COUNT(*) FROM transactions WHERE account_id = ? AND deleted_at IS NULL");
+    if (!statement.isValid())
+        return std::nullopt;
+    statement.bindText(1, accountId);
+    if (!statement.next())
+        return std::nullopt;
+    return statement.int64(0);
 }
 
 std::optional<QList<RegisterRow>> TransactionRepository::readRegister(const QString &accountId,
-    const QDate &before) const
+    const QDate &before, qsizetype room) const
 {
     // Read straight from the SQLite handle: this is the register's whole
     // account, often tens of thousands of rows, on every reload.
@@ -266,7 +280,7 @@ std::optional<QList<RegisterRow>> TransactionRepository::readRegister(const QStr
     // Room for every row at once: a list grown by doubling leaves its
     // earlier copies behind as freed memory the size of the account.
     if (const std::optional<AccountTotals> totals = accountTotals(accountId))
-        rows.reserve(rows.size() + totals->count);
+        rows.reserve(rows.size() + totals->count + room);
 
     const qsizetype first = rows.size();
     if (!readRegisterRows(m_database, statement, rows))

@@ -36,6 +36,73 @@ void TransactionRepository::notifyChanged(const QString &accountId)
     m_database->announceChange(this, accountId, [this, accountId] { Q_EMIT transactionsChanged(accountId); });
 }
 
+TransactionRepository::CountedRow TransactionRepository::countedRow(const Transaction &transaction)
+{
+    return CountedRow{transaction.accountId, transaction.amount, transaction.cleared, transaction.reconciled};
+}
+
+std::optional<TransactionRepository::CountedRow> TransactionRepository::liveCountedRow(const QString &id) const
+{
+    SqlStatement statement(m_database,
+        "SELECT account_id, amount, cleared, reconciled FROM transactions WHERE id = ? AND deleted_at IS NULL");
+    if (!statement.isValid())
+        return std::nullopt;
+    statement.bindText(1, id);
+    if (!statement.next())
+        return std::nullopt;
+    return CountedRow{statement.text(0), statement.int64(1), statement.int64(2) != 0, statement.int64(3) != 0};
+}
+
+void TransactionRepository::countWrite(const std::optional<CountedRow> &before, const std::optional<CountedRow> &after)
+{
+    if (m_database->isBulkWriteInProgress())
+        return;
+    // A key of its own: every write counts, none stands in for another.
+    m_database->announceChange(this, QStringLiteral("totals %1").arg(++m_countedWrites),
+        [this, before, after] { applyCountedWrite(before, after); });
+}
+
+void TransactionRepository::applyCountedWrite(const std::optional<CountedRow> &before,
+    const std::optional<CountedRow> &after) const
+{
+    if (!m_totalsMark)
+        return;
+    const auto count = [this](const CountedRow &row, int sign) {
+        const qint64 amount = sign * row.amount;
+        const auto totals = m_totals.find(row.accountId);
+        if (totals != m_totals.end()) {
+            const std::optional<qint64> sum = checkedSum(totals->sum, amount);
+            const std::optional<qint64> cleared =
+                row.cleared ? checkedSum(totals->clearedSum, amount) : std::optional<qint64>(totals->clearedSum);
+            // A sum that no longer fits is summed again, and then refused.
+            if (!sum || !cleared) {
+                m_totals.erase(totals);
+            } else {
+                totals->count += sign;
+                totals->sum = *sum;
+                totals->clearedSum = *cleared;
+                // An upper bound is all the largest amount has to be.
+                if (sign > 0)
+                    totals->largest = qMax(totals->largest, qAbs(row.amount));
+            }
+        }
+        const auto settled = m_settledSums.find(row.accountId);
+        if (settled != m_settledSums.end() && (row.cleared || row.reconciled)) {
+            if (const std::optional<qint64> sum = checkedSum(*settled, amount))
+                *settled = *sum;
+            else
+                m_settledSums.erase(settled);
+        }
+    };
+    if (before)
+        count(*before, -1);
+    if (after)
+        count(*after, 1);
+    // The row this write changed is counted: the kept totals hold for the
+    // table as it stands now.
+    ++m_totalsMark->localWrites;
+}
+
 Transaction TransactionRepository::readTransaction(const QSqlQuery &query)
 {
     return TransactionReader::read(TransactionReader::QueryRow{query});
@@ -105,12 +172,15 @@ bool TransactionRepository::insert(const Transaction &t)
         qWarning().noquote() << "TransactionRepository::insert failed:" << statement.errorText();
         return false;
     }
+    countWrite(std::nullopt, countedRow(t));
     notifyChanged(t.accountId);
     return true;
 }
 
 bool TransactionRepository::update(const Transaction &t)
 {
+    const std::optional<CountedRow> before =
+        m_database->isBulkWriteInProgress() ? std::nullopt : liveCountedRow(t.id);
     QSqlQuery query = prepare(
         m_database->db(),
         QStringLiteral("UPDATE transactions SET date=?, payee=?, memo=?, amount=?, category_id=?, check_number=?, "
@@ -127,6 +197,13 @@ bool TransactionRepository::update(const Transaction &t)
         qWarning().noquote() << "TransactionRepository::update failed: no transaction" << t.id;
         return false;
     }
+    // The row keeps its account and stays live or deleted as it was.
+    std::optional<CountedRow> after;
+    if (before) {
+        after = countedRow(t);
+        after->accountId = before->accountId;
+    }
+    countWrite(before, after);
     notifyChanged(t.accountId);
     return true;
 }
@@ -136,6 +213,7 @@ bool TransactionRepository::softDelete(const QString &id)
     const auto existing = findById(id);
     if (!existing || !m_table.softDelete(id))
         return false;
+    countWrite(existing->deletedAt ? std::nullopt : std::optional<CountedRow>(countedRow(*existing)), std::nullopt);
     notifyChanged(existing->accountId);
     return true;
 }

@@ -60,9 +60,15 @@ public:
     };
     std::optional<RegisterNewest> listRegisterNewest(const QString &accountId, int rows) const;
     // listRegister()'s rows dated before `before` (the opening balance held
-    // on the account first, whatever its date), with the same balances;
-    // nullopt when they cannot be read, or the read was interrupted.
-    std::optional<QList<RegisterRow>> listRegisterBefore(const QString &accountId, const QDate &before) const;
+    // on the account first, whatever its date), every row when it is null,
+    // with the same balances; nullopt when they cannot be read, or the read
+    // was interrupted. The list has room for every row of the account and
+    // `room` more.
+    std::optional<QList<RegisterRow>> listRegisterBefore(const QString &accountId, const QDate &before,
+        qsizetype room = 0) const;
+    // The account's live rows, counted from the kept totals where they
+    // serve; nullopt when they cannot be read.
+    std::optional<qint64> registerRowCount(const QString &accountId) const;
     // The register rows of these transactions as stored now, of any
     // account, with their category labels and no running balances; deleted
     // and unknown ones are left out; nullopt when they cannot be read.
@@ -129,7 +135,8 @@ private:
     QList<Transaction> list(const QString &sql, const QVariantList &values) const;
     qint64 startingBalance(const QString &accountId) const;
     // Every row of the account, or those before a valid date.
-    std::optional<QList<RegisterRow>> readRegister(const QString &accountId, const QDate &before) const;
+    std::optional<QList<RegisterRow>> readRegister(const QString &accountId, const QDate &before,
+        qsizetype room = 0) const;
     // The account's live rows summed up: balances and the register's
     // opening read need them, and a scan of decades of rows costs more than
     // everything else an account switch does. Kept while the table is
@@ -150,12 +157,28 @@ private:
     // The id of the account's opening-balance row, empty when it has none.
     QString openingBalanceRowId(const QString &accountId) const;
     void notifyChanged(const QString &accountId);
+    // A live row as the kept totals count it.
+    struct CountedRow
+    {
+        QString accountId;
+        qint64 amount = 0;
+        bool cleared = false;
+        bool reconciled = false;
+    };
+    static CountedRow countedRow(const Transaction &transaction);
+    std::optional<CountedRow> liveCountedRow(const QString &id) const;
+    // One row written on this connection: once it is committed, the kept
+    // totals change by what left and what came instead of being summed
+    // again. Not during bulk writes, after which they are summed again.
+    void countWrite(const std::optional<CountedRow> &before, const std::optional<CountedRow> &after);
+    void applyCountedWrite(const std::optional<CountedRow> &before, const std::optional<CountedRow> &after) const;
 
     Database *m_database;
     SyncedTable m_table;
     mutable std::optional<Database::TableMark> m_totalsMark;
     mutable QHash<QString, AccountTotals> m_totals;
     mutable QHash<QString, qint64> m_settledSums;
+    quint64 m_countedWrites = 0;
     // How many payees the last payee list held (-1 before the first): it
     // chooses how the next one is read.
     mutable qint64 m_payeeCount = -1;

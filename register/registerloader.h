@@ -1,22 +1,24 @@
 #pragma once
 
 #include "data/transaction.h"
+#include "register/registerreader.h"
 
 #include <QList>
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class AppState;
 class RegisterModel;
-class RegisterReader;
 
 // Fills the register's model from a RegisterReader without the window ever
 // waiting for a read: a large account shows its newest rows at once and
-// the rest when they arrive. Changes the register writes meanwhile are put
-// in place at once when they touch only rows already listed, and otherwise
-// kept until the rest arrives.
+// the rest when they arrive, or, in another order or filtered, the rows it
+// shows until the reader hands the whole account over, arranged. Changes
+// the register writes meanwhile are put in place at once when they touch
+// only rows already listed, and in any case again over the rows that come.
 class RegisterLoader : public QObject
 {
     Q_OBJECT
@@ -25,22 +27,30 @@ public:
     RegisterLoader(AppState *app, RegisterModel *model, QObject *parent = nullptr);
 
     RegisterReader *reader() const { return m_reader; }
-    // Lists the account's rows, replacing any read in progress. With
-    // `newestFirst` (the model listing every row, sorted by date) a large
-    // account's newest rows come at once and the rest later.
-    void load(const QString &accountId, bool newestFirst);
+    // Lists the account's rows as the model's filter and order say,
+    // replacing any read in progress. `reload`: the account is the one
+    // listed; its rows stay listed until the new ones come.
+    void load(const QString &accountId, bool reload);
     // No rows, nothing read.
     void clear();
-    // True while the rows before the newest ones are still being read.
+    // True while rows are still being read or wait to be listed.
     bool isReading() const;
     // Shows rows the register has just written: `before` as they were
     // shown, `ids` the transactions written (other accounts' are left
     // out). False when what was written cannot be read back.
     bool showLocalChange(const QList<Transaction> &before, const QStringList &ids);
+    // Rows that replace every listed row wait while this says no (an
+    // editor is open, which a model reset would close).
+    void setMayReplaceRows(std::function<bool()> mayReplace) { m_mayReplace = std::move(mayReplace); }
+    // Lists rows that waited, if any.
+    void takeWaitingRows();
 
 Q_SIGNALS:
-    // Every row is listed now, and the changes kept for them are in place.
+    // Every row is listed now, and the changes written meanwhile are in place.
     void rowsCompleted();
+    // Around a change of every listed row for rows read on the thread.
+    void aboutToReplaceRows();
+    void rowsReplaced();
     // The rows being read could not be read: only a reload shows them.
     void reloadNeeded();
 
@@ -52,11 +62,20 @@ private:
     };
     // This account's rows of the transactions, as stored now.
     std::optional<QList<RegisterRow>> storedRows(const QStringList &ids) const;
-    void takeEarlierRows(const QList<RegisterRow> &rows);
+    void takeEarlierRows(const RegisterReader::Rows &rows);
+    void takeRows(const RegisterReader::Rows &rows);
+    // Puts every change written since the read began in place over the
+    // rows that came; false when one cannot be read back.
+    bool applyChanges();
+    void dropWaitingRows();
 
     AppState *m_app;
     RegisterModel *m_model;
     RegisterReader *m_reader;
     QString m_accountId;
-    QList<Change> m_kept;
+    // The model lists this account's rows (some maybe not read yet).
+    bool m_holdsAccount = false;
+    QList<Change> m_changes;
+    RegisterReader::Rows m_waiting;
+    std::function<bool()> m_mayReplace;
 };

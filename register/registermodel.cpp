@@ -12,72 +12,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <numeric>
 
 namespace {
 
-int clearedRank(const Transaction &transaction)
-{
-    return transaction.reconciled ? 2 : transaction.cleared ? 1 : 0;
-}
-
-QString textKey(const RegisterRow &row, int column)
-{
-    switch (column) {
-    case RegisterModel::CheckNumberColumn:
-        return row.transaction.checkNumber;
-    case RegisterModel::PayeeColumn:
-        return row.transaction.payee;
-    case RegisterModel::CategoryColumn:
-        return row.categoryName;
-    default:
-        return row.transaction.memo;
-    }
-}
-
-// Ranks of the rows' texts in locale-aware order. Every distinct text is
-// collated once, so sorting 100k rows with a few thousand payees costs a
-// few thousand collations, not millions.
-QVector<qint64> textRanks(const QList<RegisterRow> &rows, int column)
-{
-    QHash<QString, int> distinct;
-    QVector<int> slotOfRow(rows.size());
-    QStringList texts;
-    for (int i = 0; i < rows.size(); ++i) {
-        const QString text = textKey(rows[i], column);
-        auto it = distinct.constFind(text);
-        if (it == distinct.constEnd()) {
-            it = distinct.insert(text, int(texts.size()));
-            texts.append(text);
-        }
-        slotOfRow[i] = *it;
-    }
-    QCollator collator;
-    QVector<QCollatorSortKey> sortKeys;
-    sortKeys.reserve(texts.size());
-    for (const QString &text : std::as_const(texts))
-        sortKeys.append(collator.sortKey(text));
-    QVector<int> bySortKey(texts.size());
-    std::iota(bySortKey.begin(), bySortKey.end(), 0);
-    std::sort(bySortKey.begin(), bySortKey.end(),
-        [&](int a, int b) { return sortKeys[a].compare(sortKeys[b]) < 0; });
-    // Texts that collate equal share a rank.
-    QVector<qint64> rankOfSlot(texts.size());
-    for (int i = 0; i < bySortKey.size(); ++i) {
-        const bool sameAsPrevious = i > 0 && sortKeys[bySortKey[i]].compare(sortKeys[bySortKey[i - 1]]) == 0;
-        rankOfSlot[bySortKey[i]] = sameAsPrevious ? rankOfSlot[bySortKey[i - 1]] : i;
-    }
-    QVector<qint64> ranks(rows.size());
-    for (int i = 0; i < rows.size(); ++i)
-        ranks[i] = rankOfSlot[slotOfRow[i]];
-    return ranks;
-}
-
-// The size of an amount, as an upper bound that never overflows.
-qint64 amountSize(qint64 amount)
-{
-    return amount == std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::max() : qAbs(amount);
-}
+using RegisterArranging::clearedRank;
+using RegisterArranging::textKey;
+using RegisterArranging::amountSize;
 
 qint64 createdKey(const QDateTime &createdAt)
 {
@@ -462,6 +404,16 @@ void RegisterModel::sort(int column, Qt::SortOrder order)
         Q_EMIT sortChanged(column, order);
         return;
     }
+    // Its owner may sort many rows where the window does not wait for it;
+    // the order shown changes when the sorted rows come.
+    if (m_pendingRows == 0 && m_sortHandler && (column != m_sortColumn || order != m_sortOrder)) {
+        m_deferredSort = std::make_pair(column, order);
+        if (m_sortHandler(column, order)) {
+            Q_EMIT sortChanged(column, order);
+            return;
+        }
+        m_deferredSort.reset();
+    }
     // The row under edit keeps its buffer across the sort.
     const int editedIndex = m_editingRow >= 0 ? listIndex(m_editingRow) : -1;
     const int editedRecord = editedIndex >= 0 ? m_order[editedIndex] : -1;
@@ -479,83 +431,37 @@ void RegisterModel::sort(int column, Qt::SortOrder order)
 
 void RegisterModel::sortRows()
 {
-    const int count = int(m_order.size());
-    if (count < 2)
-        return;
-    QVector<qint64> keys(m_rows.size());
-    switch (m_sortColumn) {
-    case DateColumn:
-        keys = m_days;
-        break;
-    case CheckNumberColumn:
-    case PayeeColumn:
-    case CategoryColumn:
-    case MemoColumn:
-        keys = textRanks(m_rows, m_sortColumn);
-        break;
-    case PaymentColumn:
-        for (int i = 0; i < m_rows.size(); ++i)
-            keys[i] = m_rows[i].transaction.amount < 0 ? -m_rows[i].transaction.amount : -1;
-        break;
-    case DepositColumn:
-        for (int i = 0; i < m_rows.size(); ++i)
-            keys[i] = m_rows[i].transaction.amount > 0 ? m_rows[i].transaction.amount : -1;
-        break;
-    case ClearedColumn:
-        for (int i = 0; i < m_rows.size(); ++i)
-            keys[i] = clearedRank(m_rows[i].transaction);
-        break;
-    case BalanceColumn:
-        for (int i = 0; i < m_rows.size(); ++i)
-            keys[i] = !m_rows[i].runningBalance ? std::numeric_limits<qint64>::max()
-                : m_liabilityAccount                ? -*m_rows[i].runningBalance
-                                                    : *m_rows[i].runningBalance;
-        break;
-    }
-    // Sorted as compact entries in the current display order, so the sort
-    // is stable against it and touches no row records.
-    struct Entry
-    {
-        qint64 key;
-        qint64 day;
-        int position;
-        int record;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(count);
-    for (const int record : std::as_const(m_order))
-        entries.push_back({keys[record], m_days[record], m_positions[record], record});
-
-    // Equal keys put the newest date first in both directions; equal dates
-    // keep their previous order. By date, same-day rows take the stored
-    // order, the one the running balances were added up in, so the balance
-    // column reads through whatever sort came before.
-    const bool ascending = m_sortOrder == Qt::AscendingOrder;
-    const bool byDate = m_sortColumn == DateColumn;
-    const auto goesFirst = [ascending, byDate](const Entry &a, const Entry &b) {
-        if (a.key != b.key)
-            return ascending ? a.key < b.key : a.key > b.key;
-        if (a.day != b.day)
-            return a.day > b.day;
-        return byDate && a.position < b.position;
-    };
-    if (std::is_sorted(entries.begin(), entries.end(), goesFirst))
-        return;
-    std::stable_sort(entries.begin(), entries.end(), goesFirst);
-    for (int i = 0; i < count; ++i)
-        m_order[i] = entries[i].record;
+    RegisterArranging::sortListed(m_rows, m_days, m_positions, m_order, m_sortColumn, m_sortOrder, m_liabilityAccount);
 }
 
-void RegisterModel::setRows(QList<RegisterRow> rows)
+RegisterModel::EditedRow RegisterModel::editedRow() const
+{
+    EditedRow edited;
+    edited.existing = m_editingRow >= 0;
+    const int index = edited.existing ? listIndex(m_editingRow) : -1;
+    if (index >= 0) {
+        const RegisterRow &row = m_rows[m_order[index]];
+        edited.id = row.transaction.id;
+        edited.typed = !(m_buffer == bufferFor(row));
+    }
+    return edited;
+}
+
+void RegisterModel::restoreEditedRow(const EditedRow &edited)
 {
     // The buffer survives: the new row's typing as it is, an existing row's
     // typing while that transaction is still listed. An existing row without
     // typing takes up the transaction as it is now stored.
-    const bool editingExisting = m_editingRow >= 0;
-    const int editedIndex = editingExisting ? listIndex(m_editingRow) : -1;
-    const RegisterRow *edited = editedIndex >= 0 ? &m_rows[m_order[editedIndex]] : nullptr;
-    const QString editedId = edited ? edited->transaction.id : QString();
-    const bool typed = edited && !(m_buffer == bufferFor(*edited));
+    m_editingRow = edited.existing ? viewRowOfTransaction(edited.id) : -1;
+    if (edited.existing && m_editingRow < 0)
+        resetNewRow();
+    else if (edited.existing && !edited.typed)
+        m_buffer = bufferFor(rowAt(m_editingRow));
+}
+
+void RegisterModel::setRows(QList<RegisterRow> rows)
+{
+    const EditedRow edited = editedRow();
     beginResetModel();
     // Every row is here: a sort that waited for them applies.
     if (m_deferredSort) {
@@ -564,45 +470,79 @@ void RegisterModel::setRows(QList<RegisterRow> rows)
         m_deferredSort.reset();
     }
     takeRows(std::move(rows));
-    m_editingRow = editingExisting ? viewRowOfTransaction(editedId) : -1;
-    if (editingExisting && m_editingRow < 0)
-        resetNewRow();
-    else if (editingExisting && !typed)
-        m_buffer = bufferFor(rowAt(m_editingRow));
+    restoreEditedRow(edited);
     endResetModel();
+}
+
+RegisterModel::Arrangement RegisterModel::arrangement() const
+{
+    Arrangement how;
+    how.filter = m_rowFilter;
+    how.sortColumn = m_deferredSort ? m_deferredSort->first : m_sortColumn;
+    how.sortOrder = m_deferredSort ? m_deferredSort->second : m_sortOrder;
+    how.liability = m_liabilityAccount;
+    return how;
+}
+
+void RegisterModel::adopt(Arranged &&arranged)
+{
+    Arranged old;
+    old.rows.swap(m_rows);
+    old.days.swap(m_days);
+    old.stored.swap(m_stored);
+    old.positions.swap(m_positions);
+    old.order.swap(m_order);
+    m_rows = std::move(arranged.rows);
+    m_days = std::move(arranged.days);
+    m_stored = std::move(arranged.stored);
+    m_positions = std::move(arranged.positions);
+    m_order = std::move(arranged.order);
+    m_clearedSum = arranged.clearedSum;
+    m_unclearedSum = arranged.unclearedSum;
+    m_largestAmount = arranged.largestAmount;
+    m_sortColumn = arranged.sortColumn;
+    m_sortOrder = arranged.sortOrder;
+    m_pendingRows = 0;
+    m_balanceBase = 0;
+    m_freeRecords.clear();
+    // Opening a collator takes tens of milliseconds: only a new locale needs one.
+    if (m_collator.locale() != QLocale())
+        m_collator = QCollator();
+    m_amountFont = ThemeManager::monospaceFont();
+    RegisterArranging::releaseElsewhere(std::move(old));
+}
+
+void RegisterModel::takeArranged(Arranged arranged)
+{
+    const EditedRow edited = editedRow();
+    beginResetModel();
+    // The order asked for last wins over the one these rows were read in.
+    const Arrangement how = arrangement();
+    m_deferredSort.reset();
+    const bool reorder = how.sortColumn != arranged.sortColumn || how.sortOrder != arranged.sortOrder;
+    adopt(std::move(arranged));
+    if (reorder) {
+        m_sortColumn = how.sortColumn;
+        m_sortOrder = how.sortOrder;
+        sortRows();
+    }
+    restoreEditedRow(edited);
+    endResetModel();
+    if (reorder)
+        Q_EMIT sortChanged(m_sortColumn, m_sortOrder);
 }
 
 void RegisterModel::takeRows(QList<RegisterRow> rows)
 {
-    m_pendingRows = 0;
-    m_balanceBase = 0;
-    m_rows = std::move(rows);
-    const int count = int(m_rows.size());
-    m_days.resize(count);
-    m_largestAmount = 0;
-    for (int i = 0; i < count; ++i) {
-        const Transaction &transaction = m_rows[i].transaction;
-        m_days[i] = transaction.date.toJulianDay();
-        m_largestAmount = qMax(m_largestAmount, amountSize(transaction.amount));
-    }
-    m_stored.resize(count);
-    std::iota(m_stored.begin(), m_stored.end(), 0);
-    m_positions = m_stored;
-    m_freeRecords.clear();
-    m_order.clear();
-    m_order.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        if (listed(i))
-            m_order.append(i);
-    }
-    addUpSums();
-    m_collator = QCollator();
-    m_amountFont = ThemeManager::monospaceFont();
-    sortRows();
+    Arrangement how = arrangement();
+    how.sortColumn = m_sortColumn;
+    how.sortOrder = m_sortOrder;
+    adopt(RegisterArranging::arrange(std::move(rows), how));
 }
 
 void RegisterModel::setNewestRows(const TransactionRepository::RegisterNewest &newest)
 {
+    const EditedRow edited = editedRow();
     beginResetModel();
     takeRows(newest.rows);
     m_pendingRows = newest.earlierRows;
@@ -614,24 +554,22 @@ void RegisterModel::setNewestRows(const TransactionRepository::RegisterNewest &n
         m_firstHeldDate = first.transaction.date;
         m_balanceBase = first.runningBalance.value_or(0) - first.transaction.amount;
     }
-    if (m_editingRow >= 0) {
-        m_editingRow = -1;
-        resetNewRow();
-    }
+    restoreEditedRow(edited);
     endResetModel();
 }
 
-bool RegisterModel::completeRows(QList<RegisterRow> earlier)
+bool RegisterModel::completeRows(Arranged earlier)
 {
     if (m_pendingRows == 0)
         return false;
-    // Applied after the rows are in, as a sort of its own.
+    // Asked for again after the rows are in, as a sort of its own.
     const std::optional<std::pair<int, Qt::SortOrder>> deferred = std::exchange(m_deferredSort, std::nullopt);
     const int editedIndex = m_editingRow >= 0 ? listIndex(m_editingRow) : -1;
     const int editedPosition = editedIndex >= 0 ? m_positions[m_order[editedIndex]] : -1;
     // The empty rows become the rows read, as many as came: every listed
     // row keeps its transaction, so the cursor and an open editor stay put.
-    const int difference = int(earlier.size()) - m_pendingRows;
+    const int earlierCount = int(earlier.rows.size());
+    const int difference = earlierCount - m_pendingRows;
     const int end = pendingViewRow() + m_pendingRows;
     if (difference > 0) {
         beginInsertRows(QModelIndex(), end, end + difference - 1);
@@ -642,18 +580,55 @@ bool RegisterModel::completeRows(QList<RegisterRow> earlier)
         m_pendingRows += difference;
         endRemoveRows();
     }
-    const int earlierCount = int(earlier.size());
-    QList<RegisterRow> rows = std::move(earlier);
-    rows.reserve(earlierCount + m_stored.size());
-    for (const int record : std::as_const(m_stored))
-        rows.append(std::move(m_rows[record]));
-    std::optional<qint64> balance = 0;
-    for (RegisterRow &row : rows) {
+
+    // The rows held here follow the earlier ones, moved, never copied; the
+    // lists were read with room for them.
+    const int heldCount = int(m_stored.size());
+    QVector<int> heldOrder;
+    heldOrder.reserve(m_order.size());
+    for (const int record : std::as_const(m_order))
+        heldOrder.append(earlierCount + m_positions[record]);
+    std::optional<qint64> balance = earlier.rows.isEmpty() ? std::optional<qint64>(0)
+                                                           : earlier.rows.constLast().runningBalance;
+    earlier.rows.reserve(earlierCount + heldCount);
+    earlier.days.reserve(earlierCount + heldCount);
+    for (const int record : std::as_const(m_stored)) {
+        RegisterRow &row = earlier.rows.emplace_back(std::move(m_rows[record]));
         if (balance)
             balance = checkedSum(*balance, row.transaction.amount);
         row.runningBalance = balance;
+        earlier.days.append(m_days[record]);
+        earlier.largestAmount = qMax(earlier.largestAmount, amountSize(row.transaction.amount));
+        std::optional<qint64> &sum = row.transaction.cleared ? earlier.clearedSum : earlier.unclearedSum;
+        if (sum)
+            sum = checkedSum(*sum, row.transaction.amount);
     }
-    takeRows(std::move(rows));
+    earlier.stored.reserve(earlierCount + heldCount);
+    earlier.positions.reserve(earlierCount + heldCount);
+    for (int i = earlierCount; i < earlierCount + heldCount; ++i) {
+        earlier.stored.append(i);
+        earlier.positions.append(i);
+    }
+    // By date the earlier rows come before the held ones, or after them
+    // newest first.
+    if (m_sortOrder == Qt::AscendingOrder) {
+        if (earlier.sortOrder != Qt::AscendingOrder) {
+            earlier.order.resize(earlierCount);
+            std::iota(earlier.order.begin(), earlier.order.end(), 0);
+        }
+        earlier.order.reserve(earlierCount + heldCount);
+        earlier.order.append(heldOrder);
+    } else {
+        QVector<int> older = earlier.sortOrder == Qt::DescendingOrder
+            ? std::move(earlier.order)
+            : RegisterArranging::newestFirstOrder(QVector<qint64>(earlier.days.cbegin(), earlier.days.cbegin() + earlierCount), 0);
+        heldOrder.reserve(earlierCount + heldCount);
+        heldOrder.append(older);
+        earlier.order = std::move(heldOrder);
+    }
+    earlier.sortColumn = m_sortColumn;
+    earlier.sortOrder = m_sortOrder;
+    adopt(std::move(earlier));
     if (editedPosition >= 0)
         m_editingRow = displayIndexOf(earlierCount + editedPosition) + viewOffset();
     emitAllRowsChanged({});

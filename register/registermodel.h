@@ -3,6 +3,7 @@
 #include "data/account.h"
 #include "data/transaction.h"
 #include "data/transactionrepository.h"
+#include "register/registerarrangement.h"
 
 #include <QAbstractTableModel>
 #include <QCollator>
@@ -39,6 +40,7 @@ public:
         BalanceColumn = 8,
         ColumnCount = 9
     };
+    static_assert(int(BalanceColumn) == int(RegisterArranging::Balance));
 
     // What is typed into the row under edit.
     struct EditBuffer
@@ -72,26 +74,46 @@ public:
     // (date, then creation), with those balances; rows the filter refuses
     // stay held, for the balances after them, but are not listed.
     void setRows(QList<RegisterRow> rows);
+
+    // Which rows are listed and in what order.
+    using RowFilter = std::function<bool(const Transaction &)>;
+    using Arrangement = RegisterArrangement;
+    using Arranged = RegisterArranged;
+    // The filter and order rows are listed in now (a sort asked for while
+    // rows are pending included).
+    Arrangement arrangement() const;
+    // Takes arranged rows over as setRows() does (the typing in the buffer
+    // survives). The rows held before are let go on another thread.
+    void takeArranged(Arranged arranged);
+
     // Lists the newest rows of an account at once, the ones before them
     // listed as empty rows until completeRows() brings them: the rows
     // come with the balances and the account's sums the whole account
-    // gives. Only with no filter and sorted by date.
+    // gives. Only with no filter and sorted by date. The row under edit
+    // keeps its typing when it is among them.
     void setNewestRows(const TransactionRepository::RegisterNewest &newest);
     // True while rows stand in for ones not read yet.
     bool hasPendingRows() const { return m_pendingRows > 0; }
     // Fills in the rows setNewestRows() left out: `earlier` are the rows
-    // dated before the newest ones, as TransactionRepository reads them.
-    // No listed row moves; the balances and sums are added up again over
-    // all rows. A sort asked for meanwhile applies then. False, changing
-    // nothing, when no rows are pending.
-    bool completeRows(QList<RegisterRow> earlier);
+    // dated before the newest ones, as TransactionRepository reads them,
+    // arranged by date; its lists have room for the rows held here, which
+    // are moved in after them. No listed row moves; the balances of the
+    // held rows follow on from the earlier ones. A sort asked for meanwhile
+    // is then asked for again. False, changing nothing, when no rows are
+    // pending.
+    bool completeRows(Arranged earlier);
+    // Asked to list the rows in another order when the model leaves that
+    // to its owner (see setSortHandler()).
+    using SortHandler = std::function<bool(int column, Qt::SortOrder order)>;
+    // A handler that returns true takes a sort over: the order shown
+    // changes when the owner hands sorted rows over with takeArranged().
+    void setSortHandler(SortHandler handler) { m_sortHandler = std::move(handler); }
     // Whether applyChanges() can put this change in place while rows are
     // pending: it touches only rows held (none dated before the newest
     // rows), and the sums can change by its amounts alone. Always true
     // when no rows are pending.
     bool touchesOnlyHeldRows(const QList<Transaction> &before, const QList<RegisterRow> &after) const;
     // Which rows setRows() and applyChanges() list; none lists every row.
-    using RowFilter = std::function<bool(const Transaction &)>;
     void setRowFilter(RowFilter filter) { m_rowFilter = std::move(filter); }
     // The stored order of the rows that tie with this one on date and
     // creation time, by id; applyChanges() asks it only when there are such.
@@ -209,6 +231,18 @@ private:
     void sortRows();
     // setRows() without the reset around it.
     void takeRows(QList<RegisterRow> rows);
+    // Takes the lists over; the old ones are let go on another thread.
+    void adopt(Arranged &&arranged);
+    // Where the row under edit is, and whether it was typed into, to keep
+    // it across a change of every row.
+    struct EditedRow
+    {
+        bool existing = false;
+        QString id;
+        bool typed = false;
+    };
+    EditedRow editedRow() const;
+    void restoreEditedRow(const EditedRow &edited);
     void emitAllRowsChanged(const QList<int> &roles);
     // The view row of the first row not read yet.
     int pendingViewRow() const;
@@ -244,6 +278,7 @@ private:
     QDate m_firstHeldDate; // while rows are pending: the newest rows' first date
     qint64 m_balanceBase = 0; // the balance before the first held row
     std::optional<std::pair<int, Qt::SortOrder>> m_deferredSort;
+    SortHandler m_sortHandler;
     TieOrder m_tieOrder;
     std::optional<qint64> m_clearedSum = 0;
     std::optional<qint64> m_unclearedSum = 0;

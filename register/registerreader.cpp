@@ -2,10 +2,19 @@
 
 #include "data/database.h"
 
+#include <QCoreApplication>
+#include <QMutex>
 #include <QThread>
 #include <QTimer>
 
 #include <sqlite3.h>
+
+// Where a thread hands its rows: the reader while it lives, nobody after.
+struct RegisterReader::Channel
+{
+    QMutex mutex;
+    RegisterReader *owner = nullptr;
+};
 
 namespace {
 
@@ -23,25 +32,80 @@ bool isPrivateDatabase(const QString &path)
     return path.isEmpty() || path.startsWith(QLatin1String(":memory:")) || path.contains(QLatin1String("mode=memory"));
 }
 
+// Reading threads nobody waits for any more end on their own; the program
+// waits for those still running before it ends.
+QMutex threadsMutex;
+QList<QThread *> runningThreads;
+
+bool takeThread(QThread *thread)
+{
+    QMutexLocker lock(&threadsMutex);
+    return runningThreads.removeOne(thread);
+}
+
+void endReadingThreads()
+{
+    QList<QThread *> threads;
+    {
+        QMutexLocker lock(&threadsMutex);
+        threads.swap(runningThreads);
+    }
+    for (QThread *thread : std::as_const(threads)) {
+        thread->wait();
+        delete thread;
+    }
+}
+
+void keepThread(QThread *thread)
+{
+    static const bool registered = [] {
+        qAddPostRoutine(endReadingThreads);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    {
+        QMutexLocker lock(&threadsMutex);
+        runningThreads.append(thread);
+    }
+    QObject::connect(thread, &QThread::finished, QCoreApplication::instance(), [thread] {
+        if (takeThread(thread)) {
+            thread->wait();
+            delete thread;
+        }
+    }, Qt::QueuedConnection);
+}
+
+// Rows nobody takes are freed off the window's thread.
+void dropElsewhere(RegisterReader::Rows rows)
+{
+    if (rows && rows.use_count() == 1)
+        RegisterArranging::releaseElsewhere(std::move(*rows));
+}
+
 } // namespace
 
 RegisterReader::RegisterReader(Database *database, TransactionRepository *transactions, QObject *parent)
     : QObject(parent)
     , m_database(database)
     , m_transactions(transactions)
+    , m_channel(std::make_shared<Channel>())
 {
+    m_channel->owner = this;
 }
 
 RegisterReader::~RegisterReader()
 {
-    // Stale first: a thread still reading then stops at its next step
-    // instead of reading the whole account to throw it away.
+    // Stale first: a thread still reading then stops at its next step and
+    // frees what it read on its own; nothing more reaches this reader.
     stop();
-    for (const QPointer<QThread> &thread : std::as_const(m_threads)) {
-        if (thread) {
-            thread->wait();
-            delete thread.data();
-        }
+    {
+        QMutexLocker lock(&m_channel->mutex);
+        m_channel->owner = nullptr;
+    }
+    // A gate belongs to whoever set it: no thread is left inside one.
+    for (const std::shared_ptr<std::atomic<bool>> &left : std::as_const(m_gatesLeft)) {
+        while (!left->load())
+            QThread::usleep(200);
     }
 }
 
@@ -51,13 +115,20 @@ void RegisterReader::stop()
     m_reading = false;
 }
 
+bool RegisterReader::isSmall(const QString &accountId, int rows) const
+{
+    const std::optional<qint64> count = m_transactions->registerRowCount(accountId);
+    return count && *count <= rows;
+}
+
 QList<RegisterRow> RegisterReader::readAll(const QString &accountId)
 {
     stop();
     return m_transactions->listRegister(accountId);
 }
 
-std::optional<TransactionRepository::RegisterNewest> RegisterReader::readNewest(const QString &accountId, int count)
+std::optional<TransactionRepository::RegisterNewest> RegisterReader::readNewest(const QString &accountId, int count,
+    Qt::SortOrder order)
 {
     stop();
     std::optional<TransactionRepository::RegisterNewest> newest = m_transactions->listRegisterNewest(accountId, count);
@@ -65,30 +136,60 @@ std::optional<TransactionRepository::RegisterNewest> RegisterReader::readNewest(
         return std::nullopt;
     m_reading = true;
     m_firstNewestDate = newest->rows.first().transaction.date;
-    startEarlierRows(accountId, m_firstNewestDate);
+    Job job;
+    job.accountId = accountId;
+    job.before = m_firstNewestDate;
+    job.how.sortOrder = order;
+    job.earlier = true;
+    start(std::move(job));
     return newest;
 }
 
-void RegisterReader::startEarlierRows(const QString &accountId, const QDate &before)
+void RegisterReader::readArranged(const QString &accountId, const RegisterArrangement &how)
+{
+    stop();
+    m_reading = true;
+    Job job;
+    job.accountId = accountId;
+    job.how = how;
+    start(std::move(job));
+}
+
+RegisterReader::Rows RegisterReader::readJob(TransactionRepository &transactions, const Job &job,
+    const std::function<bool()> &stale)
+{
+    // Room for rows written while the read runs, so that the newest rows
+    // join the earlier ones without moving them.
+    std::optional<QList<RegisterRow>> rows = transactions.listRegisterBefore(job.accountId, job.before, 256);
+    if (!rows || stale())
+        return nullptr;
+    return std::make_shared<RegisterArranged>(RegisterArranging::arrange(std::move(*rows), job.how));
+}
+
+void RegisterReader::start(Job job)
 {
     const quint64 read = m_read;
     const QString path = m_database->db()->databaseName();
     if (isPrivateDatabase(path)) {
-        // Read here, once the newest rows have shown.
-        QTimer::singleShot(0, this, [this, read, accountId, before] {
+        // Read here, once what is shown meanwhile has shown.
+        QTimer::singleShot(0, this, [this, read, job] {
             if (read == m_read)
-                deliver(read, m_transactions->listRegisterBefore(accountId, before));
+                deliver(read, job.earlier, readJob(*m_transactions, job, [] { return false; }));
         });
         return;
     }
-    QThread *thread = QThread::create([this, read, accountId, before, path, gate = m_gate,
-                                          current = m_currentRead] {
+    auto gateLeft = std::make_shared<std::atomic<bool>>(false);
+    m_gatesLeft.removeIf([](const std::shared_ptr<std::atomic<bool>> &left) { return left->load(); });
+    m_gatesLeft.append(gateLeft);
+    QThread *thread = QThread::create([read, job = std::move(job), path, gate = m_gate, gateLeft,
+                                          current = m_currentRead, channel = m_channel] {
         const StaleRead stale{current, read};
         if (gate)
             gate([stale] { return stale.stale(); });
+        gateLeft->store(true);
         if (stale.stale())
             return;
-        std::optional<QList<RegisterRow>> rows;
+        Rows rows;
         {
             Database database;
             if (database.open(path)) {
@@ -98,31 +199,41 @@ void RegisterReader::startEarlierRows(const QString &accountId, const QDate &bef
                         return static_cast<const StaleRead *>(context)->stale() ? 1 : 0;
                     }, const_cast<StaleRead *>(&stale));
                 }
-                rows = TransactionRepository(&database).listRegisterBefore(accountId, before);
+                TransactionRepository transactions(&database);
+                rows = readJob(transactions, job, [&stale] { return stale.stale(); });
                 if (handle)
                     sqlite3_progress_handler(handle, 0, nullptr, nullptr);
             }
         }
-        // Let go meanwhile: the rows are freed here, not on the caller's thread.
+        // Let go meanwhile: the rows are freed here, not on the window's thread.
         if (stale.stale())
             return;
-        QMetaObject::invokeMethod(this, [this, read, rows = std::move(rows)]() mutable {
-            deliver(read, std::move(rows));
+        QMutexLocker lock(&channel->mutex);
+        RegisterReader *owner = channel->owner;
+        if (!owner)
+            return;
+        const bool earlier = job.earlier;
+        QMetaObject::invokeMethod(owner, [owner, read, earlier, rows = std::move(rows)]() mutable {
+            owner->deliver(read, earlier, std::move(rows));
         }, Qt::QueuedConnection);
     });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    m_threads.removeAll(nullptr);
-    m_threads.append(thread);
+    keepThread(thread);
     thread->start(QThread::LowPriority);
 }
 
-void RegisterReader::deliver(quint64 read, std::optional<QList<RegisterRow>> rows)
+void RegisterReader::deliver(quint64 read, bool earlier, Rows rows)
 {
-    if (read != m_read || !m_reading)
+    if (read != m_read || !m_reading) {
+        dropElsewhere(std::move(rows));
         return;
+    }
     m_reading = false;
-    if (rows)
-        Q_EMIT earlierRowsRead(*rows);
-    else
+    if (!rows)
         Q_EMIT earlierRowsFailed();
+    else if (earlier)
+        Q_EMIT earlierRowsRead(rows);
+    else
+        Q_EMIT rowsRead(rows);
+    // Whoever took the rows moved them out; what is left is freed elsewhere.
+    dropElsewhere(std::move(rows));
 }

@@ -2,11 +2,11 @@
 
 #include "data/transaction.h"
 #include "data/transactionrepository.h"
+#include "register/registerarrangement.h"
 
 #include <QDate>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <atomic>
@@ -15,53 +15,79 @@
 #include <optional>
 
 class Database;
-class QThread;
 
-// Reads one account's register rows for a screen that must never wait: the
-// newest rows on the calling thread, the rows before them on a thread of
-// their own with their own connection. One read is current at a time; a
-// new read, stop() or the destructor lets the previous one go, and a read
-// nobody waits for stops early rather than running to its end.
+// Reads one account's register rows for a screen that must never wait:
+// only a small account, or the newest rows of a large one, on the calling
+// thread; the rest, and a whole account in any order or with any filter,
+// on a thread of its own with its own connection, which also puts the rows
+// in order. One read is current at a time; a new read, stop() or the
+// destructor lets the previous one go, and a read nobody waits for stops
+// early rather than running to its end. Rows are handed over whole, never
+// copied, and rows nobody takes are freed on the reading thread.
 class RegisterReader : public QObject
 {
     Q_OBJECT
 
 public:
+    using Rows = std::shared_ptr<RegisterArranged>;
+
     // `transactions` serves the reads on the calling thread; the database's
     // file is opened again for the thread's own reads.
     RegisterReader(Database *database, TransactionRepository *transactions, QObject *parent = nullptr);
-    // Lets the current read go and waits for the threads, which end early.
+    // Lets the current read go without waiting for it to end.
     ~RegisterReader() override;
 
+    // True when the account holds no more than `rows` rows: reading it here
+    // costs no more than its newest rows. False when they cannot be counted.
+    bool isSmall(const QString &accountId, int rows) const;
     // Reads the newest rows (whole days, at least `count`) here and starts
-    // reading the rows before them, delivered by earlierRowsRead(). nullopt,
-    // starting nothing, when only the whole account tells the balances or
-    // the account is that small.
-    std::optional<TransactionRepository::RegisterNewest> readNewest(const QString &accountId, int count);
-    // The whole account, read here; lets any read in progress go.
+    // reading the rows before them, delivered by earlierRowsRead() listed by
+    // date in `order`. nullopt, starting nothing, when only the whole
+    // account tells the balances or the account is that small.
+    std::optional<TransactionRepository::RegisterNewest> readNewest(const QString &accountId, int count,
+        Qt::SortOrder order = Qt::AscendingOrder);
+    // Starts reading the whole account, listed as `how` says; delivered by
+    // rowsRead().
+    void readArranged(const QString &accountId, const RegisterArrangement &how);
+    // The whole account, read here; lets any read in progress go. For
+    // accounts isSmall() says are small.
     QList<RegisterRow> readAll(const QString &accountId);
     // Lets the current read go: its rows are never delivered.
     void stop();
-    // True from readNewest() until its earlier rows are delivered or fail.
+    // True from readNewest() or readArranged() until its rows are delivered
+    // or fail.
     bool isReading() const { return m_reading; }
     // The first date of the newest rows of the current read.
     QDate firstNewestDate() const { return m_firstNewestDate; }
 
     // Runs on the reading thread before it reads; `stale` says whether the
-    // read has been let go. Tests hold the read there.
+    // read has been let go. Tests hold or slow the read there.
     using Gate = std::function<void(const std::function<bool()> &stale)>;
     void setGate(Gate gate) { m_gate = std::move(gate); }
 
 Q_SIGNALS:
     // The rows before firstNewestDate(), in the order the balances add up
-    // in, with their balances (the opening balance held on the account first).
-    void earlierRowsRead(const QList<RegisterRow> &rows);
-    // The earlier rows could not be read.
+    // in, with their balances (the opening balance held on the account
+    // first), listed by date; their lists have room for the newest rows.
+    void earlierRowsRead(const RegisterReader::Rows &rows);
+    // The whole account as readArranged() asked for it.
+    void rowsRead(const RegisterReader::Rows &rows);
+    // The rows could not be read.
     void earlierRowsFailed();
 
 private:
-    void startEarlierRows(const QString &accountId, const QDate &before);
-    void deliver(quint64 read, std::optional<QList<RegisterRow>> rows);
+    struct Channel;
+    // What a thread reads: the rows before `before`, or all when it is null.
+    struct Job
+    {
+        QString accountId;
+        QDate before;
+        RegisterArrangement how;
+        bool earlier = false;
+    };
+    void start(Job job);
+    void deliver(quint64 read, bool earlier, Rows rows);
+    static Rows readJob(TransactionRepository &transactions, const Job &job, const std::function<bool()> &stale);
 
     Database *m_database;
     TransactionRepository *m_transactions;
@@ -69,7 +95,9 @@ private:
     quint64 m_read = 0;
     // The current read as the threads see it: a read that is not current is stale.
     std::shared_ptr<std::atomic<quint64>> m_currentRead = std::make_shared<std::atomic<quint64>>(0);
-    QList<QPointer<QThread>> m_threads;
+    std::shared_ptr<Channel> m_channel;
+    // One per thread started: set once the thread has left the gate.
+    QList<std::shared_ptr<std::atomic<bool>>> m_gatesLeft;
     bool m_reading = false;
     QDate m_firstNewestDate;
 };

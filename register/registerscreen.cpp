@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -115,7 +116,21 @@ void RegisterScreen::setupTable()
         m_banner->showFor(m_accountId);
         updateSummary();
     });
-    connect(m_loader, &RegisterLoader::reloadNeeded, this, [this] { load(false, true); });
+    connect(m_loader, &RegisterLoader::reloadNeeded, this, [this] { reload(); });
+    // Rows read on the thread replace every listed row: never under an
+    // open editor, and the cursor stays on its transaction.
+    m_loader->setMayReplaceRows([this] { return !m_table->isEditing(); });
+    connect(m_loader, &RegisterLoader::aboutToReplaceRows, this,
+        [this] { m_replacedPlace = RegisterPlace::remember(m_table, m_model); });
+    connect(m_loader, &RegisterLoader::rowsReplaced, this, [this] { m_replacedPlace.restore(m_table, m_model); });
+    // Many rows are sorted by the reader on its thread: the order shown
+    // changes when they come.
+    m_model->setSortHandler([this](int, Qt::SortOrder) {
+        if (m_accountId.isEmpty() || m_model->listRowCount() <= kSortHereRows)
+            return false;
+        load(true);
+        return true;
+    });
 }
 
 void RegisterScreen::connectSignals()
@@ -223,14 +238,14 @@ void RegisterScreen::setAccount(const QString &accountId)
     m_filter = RegisterFilter::fromJson(
         m_app->preferencesRepository()->value(RegisterFilter::preferenceKey(accountId), QString()));
     updateFilterButton();
-    load(!sameAccount, false);
+    load(sameAccount);
     if (!sameAccount)
         selectNewRow();
 }
 
 void RegisterScreen::reload()
 {
-    load(false, false);
+    load(true);
 }
 
 bool RegisterScreen::readingEarlierRows() const
@@ -238,7 +253,7 @@ bool RegisterScreen::readingEarlierRows() const
     return m_loader->isReading();
 }
 
-void RegisterScreen::load(bool newestFirst, bool wholeAccount)
+void RegisterScreen::load(bool reload)
 {
     // Typing is never cut short: the reload waits for the editor to close.
     if (m_table->isEditing()) {
@@ -271,11 +286,7 @@ void RegisterScreen::load(bool newestFirst, bool wholeAccount)
     m_model->setHighlightOverdrawn(preferences->boolValue(QStringLiteral("registerHighlightOverdrawn"), true));
     m_model->setLiabilityAccount(liability);
     m_model->setCurrency(account->currency);
-    // The newest rows first where they look the same as with the whole
-    // account: sorted by date, every row listed. A read in progress starts
-    // again that way rather than making the window wait for the whole account.
-    m_loader->load(m_accountId, (newestFirst || m_loader->isReading()) && !wholeAccount
-            && m_filter.activeCount() == 0 && m_model->sortColumn() == RegisterModel::DateColumn);
+    m_loader->load(m_accountId, reload);
 
     m_banner->showFor(m_accountId);
     updateSummary();
@@ -300,11 +311,14 @@ void RegisterScreen::showLocalChange(const QList<Transaction> &before, const QSt
 
 void RegisterScreen::editorClosed()
 {
-    if (m_reloadPending)
-        QTimer::singleShot(0, this, [this] {
-            if (m_reloadPending && !m_table->isEditing())
-                reload();
-        });
+    QTimer::singleShot(0, this, [this] {
+        if (m_table->isEditing())
+            return;
+        if (m_reloadPending)
+            reload();
+        else
+            m_loader->takeWaitingRows();
+    });
 }
 
 void RegisterScreen::updateSummary()
@@ -325,8 +339,14 @@ void RegisterScreen::applyDisplayPreferences(bool twoLine)
     else
         m_table->setColumnHidden(RegisterModel::MemoColumn, m_layout->isHiddenInSettings(RegisterModel::MemoColumn));
     m_model->setTwoLineMode(twoLine);
-    m_table->verticalHeader()->setDefaultSectionSize(
-        twoLine ? RegisterDelegate::kTwoLineHeight : RegisterDelegate::kLineHeight);
+    const int height = twoLine ? RegisterDelegate::kTwoLineHeight : RegisterDelegate::kLineHeight;
+    if (m_table->verticalHeader()->defaultSectionSize() != height) {
+        // The header tells of every row resized, one by one: with the rows
+        // of decades that takes longer than laying the table out once.
+        const QSignalBlocker quiet(m_table->verticalHeader());
+        m_table->verticalHeader()->setDefaultSectionSize(height);
+        m_table->doItemsLayout();
+    }
     m_table->viewport()->update();
 }
 

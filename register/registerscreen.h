@@ -4,6 +4,7 @@
 #include "data/transaction.h"
 #include "register/registercommitbuilder.h"
 #include "register/registerfilter.h"
+#include "register/registerplace.h"
 
 #include <QWidget>
 
@@ -107,11 +108,9 @@ public Q_SLOTS:
     void resetColumnLayout();
 
 private:
-    // Reads the account again; `newestFirst` lists the newest rows at once
-    // where they look the same as with the whole account, and reads the
-    // rest on a thread of its own, as does a read still in progress;
-    // `wholeAccount` never does.
-    void load(bool newestFirst, bool wholeAccount);
+    // Reads the account through the loader; `reload`: the same account
+    // again, whose rows stay listed until the new ones come.
+    void load(bool reload);
     void setupUi();
     void setupTable();
     void connectSignals();
@@ -138,6 +137,9 @@ private:
     QString m_accountId;
     RegisterFilter m_filter;
     bool m_reloadPending = false;
+    RegisterPlace m_replacedPlace;
+    // Up to this many rows are sorted here, at once.
+    static constexpr int kSortHereRows = 20000;
 
     RegisterHeader *m_header = nullptr;
     OpeningBalanceBanner *m_banner = nullptr;

@@ -297,6 +297,47 @@ private Q_SLOTS:
         }
         QCOMPARE(f.transactions.balance(QStringLiteral("a"), TransactionRepository::CurrentBalance), before);
         check("a rolled-back write");
+
+        // The kept sums change by what each write through the repository
+        // changed: they must come out as a full sum would.
+        const auto settled = [&f] {
+            return 100 + f.scalar(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM transactions WHERE "
+                                                 "account_id = 'a' AND deleted_at IS NULL AND (cleared = 1 OR "
+                                                 "reconciled = 1)")).toLongLong();
+        };
+        const auto checkSettled = [&f, &settled, &check](const char *step) {
+            check(step);
+            QVERIFY2(f.transactions.balance(QStringLiteral("a"), TransactionRepository::ClearedBalance)
+                    == std::optional<qint64>(settled()),
+                step);
+        };
+        checkSettled("before edits");
+        Transaction edited = f.transactions.findById(f.add(QStringLiteral("a"), QDate(2024, 1, 11), 50).id).value();
+        checkSettled("a row added");
+        edited.amount = -75;
+        edited.cleared = true;
+        QVERIFY(f.transactions.update(edited));
+        checkSettled("a row's amount and mark edited");
+        {
+            SqlTransaction transaction(f.database.get());
+            f.add(QStringLiteral("a"), QDate(2024, 1, 12), 31);
+            {
+                SqlTransaction inner(f.database.get());
+                f.add(QStringLiteral("a"), QDate(2024, 1, 13), 1000);
+                edited.amount = 5000;
+                QVERIFY(f.transactions.update(edited));
+                // Left without commit: the savepoint rolls back.
+            }
+            QVERIFY(transaction.commit());
+        }
+        checkSettled("a committed write with a savepoint rolled back inside");
+        QVERIFY(f.transactions.softDelete(edited.id));
+        checkSettled("a row deleted");
+        QVERIFY(f.transactions.softDelete(edited.id));
+        checkSettled("a deleted row deleted again");
+        edited.amount = 12345;
+        QVERIFY(f.transactions.update(edited));
+        checkSettled("a deleted row edited");
     }
 
     void ftsQuery_data()

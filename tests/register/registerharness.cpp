@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QThread>
 #include <QtTest>
@@ -131,6 +132,32 @@ QStringList registerLines(const RegisterModel &model)
                      .arg(model.clearedSum() ? QString::number(*model.clearedSum()) : QStringLiteral("-"),
                          model.unclearedSum() ? QString::number(*model.unclearedSum()) : QStringLiteral("-")));
     return lines;
+}
+
+QStringList fullReadLines(AppState *app, const RegisterScreen &screen)
+{
+    RegisterModel reference;
+    const RegisterFilter filter = screen.filter();
+    if (filter.activeCount() > 0)
+        reference.setRowFilter([filter](const Transaction &transaction) { return filter.matches(transaction); });
+    reference.setLiabilityAccount(screen.model()->liabilityAccount());
+    reference.setCurrency(screen.model()->currency());
+    reference.sort(screen.model()->sortColumn(), screen.model()->sortOrder());
+    reference.setRows(app->transactionRepository()->listRegister(screen.accountId()));
+    return registerLines(reference);
+}
+
+bool waitForRows(const RegisterScreen &screen)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (screen.readingEarlierRows()) {
+        if (waited.elapsed() > 60000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QCoreApplication::processEvents();
+    return true;
 }
 
 bool addGeneratedRows(AppFixture &f, const QString &accountId, int count, int perDay, qint64 amountScale)

@@ -71,6 +71,13 @@ void clearRegisterSettings();
 // rows still being read), then the sums.
 QStringList registerLines(const RegisterModel &model);
 
+// What one read of the whole account lists, read here at once in the
+// screen's filter and order: what the screen must show once its reads end.
+QStringList fullReadLines(AppState *app, const RegisterScreen &screen);
+
+// Waits until the screen has listed every row it reads (false after 60 s).
+bool waitForRows(const RegisterScreen &screen);
+
 // Rows written straight into the table: `count` rows from 2020-01-01 on,
 // `perDay` a day, every row of a day stored in the same second, so rows
 // that tie on date and creation time list in the order they were stored.

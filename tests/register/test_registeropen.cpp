@@ -1,11 +1,15 @@
 #include "registerharness.h"
 #include "support/testmain.h"
 
+#include "data/preferencesrepository.h"
 #include "data/transactionrepository.h"
 #include "register/dateentry.h"
+#include "register/registerfilter.h"
 #include "register/registerloader.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -117,25 +121,29 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(h.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 
         h.screen()->setAccount(big.id);
-        QCOMPARE(h.screen()->readingEarlierRows(), newestFirst);
+        // Only a small account is read while the window waits; a large one
+        // whose newest rows cannot show alone is read whole on the thread.
+        QCOMPARE(h.screen()->readingEarlierRows(), rows > 300);
         QApplication::processEvents();
         const QStringList firstScreen = screenful(h);
         QTRY_VERIFY_WITH_TIMEOUT(!h.screen()->readingEarlierRows(), 60000);
         const QStringList afterAllRows = screenful(h);
         const QStringList allRows = registerLines(*h.model());
+        QCOMPARE(allRows, fullReadLines(h.app(), *h.screen()));
 
-        // The whole account read at once, the new row chosen as on opening.
+        // Read again, the new row chosen as on opening.
         h.screen()->reload();
-        QVERIFY(!h.screen()->readingEarlierRows());
+        QVERIFY(waitForRows(*h.screen()));
         h.screen()->selectNewRow();
         QApplication::processEvents();
         const QStringList fullScreen = screenful(h);
         QCOMPARE(registerLines(*h.model()), allRows);
-        QCOMPARE(firstScreen, fullScreen);
         QCOMPARE(afterAllRows, fullScreen);
-        QCOMPARE(firstScreen.size(), fullScreen.size());
-        // The first screen shows transactions with their balances.
-        QVERIFY(firstScreen.size() > 10);
+        if (newestFirst || rows <= 300) {
+            QCOMPARE(firstScreen, fullScreen);
+            // The first screen shows transactions with their balances.
+            QVERIFY(firstScreen.size() > 10);
+        }
     }
 
     void changesWhileReadingEndLikeAFullRead_data()
@@ -195,8 +203,164 @@ private Q_SLOTS:
         // Rows read for the open that come late change nothing.
         QTest::qWait(300);
         QCOMPARE(registerLines(*h.model()), rows);
+        QCOMPARE(rows, fullReadLines(h.app(), *h.screen()));
+    }
+
+    // In any order and with any filter a large account is read and put in
+    // order on the reader's thread: the window lists nothing of it until
+    // the rows come, and then exactly what one full read lists.
+    void opensSortedOrFilteredOnTheThread_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("filter");
+        for (int column = RegisterModel::CheckNumberColumn; column < RegisterModel::ColumnCount; ++column) {
+            QTest::addRow("column %d ascending", column) << column << int(Qt::AscendingOrder) << QString();
+            QTest::addRow("column %d descending", column) << column << int(Qt::DescendingOrder) << QString();
+        }
+        QTest::newRow("cleared only") << int(RegisterModel::DateColumn) << int(Qt::AscendingOrder)
+                                      << QStringLiteral(R"({"cleared":true})");
+        QTest::newRow("a date range, by payment") << int(RegisterModel::PaymentColumn) << int(Qt::DescendingOrder)
+                                                  << QStringLiteral(R"({"dateFrom":"2020-03-01","dateTo":"2020-09-30"})");
+    }
+
+    void opensSortedOrFilteredOnTheThread()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        QFETCH(QString, filter);
+        ReadGate gate;
+        RegisterHarness h;
+        AppFixture &f = h.fixture();
+        const Account small = f.addAccount(QStringLiteral("Small"));
+        const Account big = f.addAccount(QStringLiteral("Big"), AccountType::Checking, Currency::USD, 2500, 1);
+        f.addTransaction(small.id, QDate(2024, 1, 2), QStringLiteral("Coffee"), -300);
+        QVERIFY(addGeneratedRows(f, big.id, 3000, 4, 1));
+        QVERIFY(f.execSql(QStringLiteral("UPDATE transactions SET memo = 'Memo ' || (rowid % 17), "
+                                         "check_number = CAST(rowid % 23 AS TEXT) WHERE account_id = '%1'")
+                              .arg(big.id)));
+        if (!filter.isEmpty())
+            h.app()->preferencesRepository()->set(RegisterFilter::preferenceKey(big.id), filter);
+        h.show(small.id);
+        h.model()->sort(column, Qt::SortOrder(order));
+        QAbstractItemModelTester tester(h.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        h.screen()->loader()->reader()->setGate(gate.gate());
+
+        h.screen()->setAccount(big.id);
+        QVERIFY(gate.waitForArrival());
+        QVERIFY(h.screen()->readingEarlierRows());
+        QCOMPARE(h.model()->listRowCount(), 0);
+        gate.open();
+        QVERIFY(waitForRows(*h.screen()));
+        QCOMPARE(h.model()->sortColumn(), column);
+        QCOMPARE(int(h.model()->sortOrder()), order);
+        const QStringList lines = registerLines(*h.model());
+        QVERIFY(lines.size() > 100);
+        QCOMPARE(lines, fullReadLines(h.app(), *h.screen()));
+    }
+
+    // A reload that comes while rows are read (a preference, a sync, an
+    // import) goes through the reader too, and keeps the row under edit:
+    // its open editor and what was typed, and the cursor on its transaction.
+    void aReloadDuringTheReadKeepsTheRowUnderEdit_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("by date, newest rows shown") << int(RegisterModel::DateColumn) << QString();
+        QTest::newRow("by payee") << int(RegisterModel::PayeeColumn) << QString();
+        QTest::newRow("filtered") << int(RegisterModel::DateColumn) << QStringLiteral(R"({"cleared":false})");
+    }
+
+    void aReloadDuringTheReadKeepsTheRowUnderEdit()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, filter);
+        ReadGate gate;
+        RegisterHarness h;
+        AppFixture &f = h.fixture();
+        const Account small = f.addAccount(QStringLiteral("Small"));
+        const Account big = f.addAccount(QStringLiteral("Big"), AccountType::Checking, Currency::USD, 2500, 1);
+        f.addTransaction(small.id, QDate(2024, 1, 2), QStringLiteral("Coffee"), -300);
+        QVERIFY(addGeneratedRows(f, big.id, 3000, 4, 1));
+        if (!filter.isEmpty())
+            h.app()->preferencesRepository()->set(RegisterFilter::preferenceKey(big.id), filter);
+        h.show(small.id);
+        h.model()->sort(column, Qt::AscendingOrder);
+        QAbstractItemModelTester tester(h.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        h.screen()->setAccount(big.id);
+        if (column != RegisterModel::DateColumn || !filter.isEmpty())
+            QVERIFY(waitForRows(*h.screen()));
+        // Slowed down: the next read waits at the gate.
+        h.screen()->loader()->reader()->setGate(gate.gate());
+        if (column == RegisterModel::DateColumn && filter.isEmpty()) {
+            h.screen()->reload();
+            QVERIFY(gate.waitForArrival());
+        }
+
+        // An existing row under edit: a cell typed into and left, another
+        // being typed into.
+        const int row = h.model()->newRowPosition() - 5;
+        const QString id = h.model()->rowAt(row).transaction.id;
+        QVERIFY(!id.isEmpty());
+        h.goTo(row, RegisterModel::MemoColumn);
+        h.press(Qt::Key_Return);
+        QVERIFY(h.table()->openEditor());
+        h.type(QStringLiteral("Typed memo"));
+        h.press(Qt::Key_Tab);
+        h.goTo(row, RegisterModel::PayeeColumn);
+        h.press(Qt::Key_Return);
+        auto *editor = qobject_cast<QLineEdit *>(h.table()->openEditor());
+        QVERIFY(editor);
+        editor->selectAll();
+        h.type(QStringLiteral("Typed payee"));
+
+        // The reload waits for the editor; a preference changed elsewhere
+        // asks for it all the same.
         h.screen()->reload();
-        QCOMPARE(registerLines(*h.model()), rows);
+        QCOMPARE(h.table()->openEditor(), editor);
+        gate.open();
+        QVERIFY(waitForRows(*h.screen()) || h.screen()->readingEarlierRows());
+        QTest::qWait(100);
+        QCOMPARE(h.table()->openEditor(), editor);
+        QCOMPARE(editor->text(), QStringLiteral("Typed payee"));
+
+        // The editor closes (a click on another cell of the row): the
+        // reload that waited runs, through the reader.
+        h.goTo(row, RegisterModel::DateColumn);
+        QVERIFY(!h.table()->openEditor());
+        QVERIFY(waitForRows(*h.screen()));
+        QCOMPARE(h.model()->rowAt(h.model()->editingRow()).transaction.id, id);
+        QCOMPARE(h.model()->buffer().memo, QStringLiteral("Typed memo"));
+        QCOMPARE(h.model()->buffer().payee, QStringLiteral("Typed payee"));
+        QCOMPARE(h.model()->rowAt(h.table()->currentIndex().row()).transaction.id, id);
+        QCOMPARE(registerLines(*h.model()), fullReadLines(h.app(), *h.screen()));
+    }
+
+    // Sorting many loaded rows by a header click goes through the reader:
+    // the rows come in the new order as one full read lists them, and the
+    // row under edit keeps its typing.
+    void sortingManyRowsGoesThroughTheReader()
+    {
+        RegisterHarness h;
+        AppFixture &f = h.fixture();
+        const Account big = f.addAccount(QStringLiteral("Big"), AccountType::Checking, Currency::USD, 2500, 1);
+        QVERIFY(addGeneratedRows(f, big.id, 21000, 30, 1));
+        h.show(big.id);
+        QVERIFY(waitForRows(*h.screen()));
+        const int row = h.model()->newRowPosition() - 2;
+        const QString id = h.model()->rowAt(row).transaction.id;
+        h.goTo(row, RegisterModel::MemoColumn);
+        h.model()->buffer().memo = QStringLiteral("Typed memo");
+
+        QSignalSpy resets(h.model(), &QAbstractItemModel::modelReset);
+        h.table()->horizontalHeader()->setSortIndicator(RegisterModel::DepositColumn, Qt::DescendingOrder);
+        QCOMPARE(resets.count(), 0);
+        QVERIFY(h.screen()->readingEarlierRows());
+        QVERIFY(waitForRows(*h.screen()));
+        QCOMPARE(h.model()->sortColumn(), int(RegisterModel::DepositColumn));
+        QCOMPARE(registerLines(*h.model()), fullReadLines(h.app(), *h.screen()));
+        QCOMPARE(h.model()->rowAt(h.model()->editingRow()).transaction.id, id);
+        QCOMPARE(h.model()->buffer().memo, QStringLiteral("Typed memo"));
     }
 
     void switchingAwayDropsTheRowsStillBeingRead()
@@ -226,8 +390,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!h.screen()->readingEarlierRows(), 60000);
         const QStringList bigRows = registerLines(*h.model());
         QCOMPARE(bigRows.size(), 3000 + 2);
-        h.screen()->reload();
-        QCOMPARE(registerLines(*h.model()), bigRows);
+        QCOMPARE(bigRows, fullReadLines(h.app(), *h.screen()));
     }
 };
 

@@ -59,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(reader.firstNewestDate(), newest->rows.first().transaction.date);
         QVERIFY(earlier.wait(20000));
         QVERIFY(!reader.isReading());
-        QList<RegisterRow> all = earlier.first().first().value<QList<RegisterRow>>();
+        QList<RegisterRow> all = earlier.first().first().value<RegisterReader::Rows>()->rows;
         QCOMPARE(all.size(), newest->earlierRows);
         all.append(newest->rows);
         QCOMPARE(lines(all), lines(f.app()->transactionRepository()->listRegister(account.id)));
@@ -118,7 +118,7 @@ private Q_SLOTS:
         if (how == QLatin1String("another")) {
             QVERIFY(earlier.wait(20000));
             QCOMPARE(earlier.size(), 1);
-            for (const RegisterRow &row : earlier.first().first().value<QList<RegisterRow>>())
+            for (const RegisterRow &row : earlier.first().first().value<RegisterReader::Rows>()->rows)
                 QCOMPARE(row.transaction.accountId, other.id);
         }
         // Every thread has ended once the reader has: nothing more comes.

@@ -134,10 +134,8 @@ private Q_SLOTS:
         QCOMPARE(currentPlace(h), place);
         QVERIFY(!afterRead.contains(QStringLiteral("a row not read")));
 
-        h.screen()->reload();
-        QVERIFY(!h.screen()->readingEarlierRows());
-        QCOMPARE(afterRead, registerLines(*h.model()));
-        const QStringList full = registerLines(*h.model());
+        const QStringList full = fullReadLines(h.app(), *h.screen());
+        QCOMPARE(afterRead, full);
         // Shown at once: every row listed during the read was right then.
         if (showsAtOnce) {
             for (const QString &line : transactionLines(duringRead))

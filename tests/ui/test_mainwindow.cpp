@@ -1006,6 +1006,52 @@ private Q_SLOTS:
         QCOMPARE(window->accountList()->currentRow(), 0);
     }
 
+    // Typing starts right after the account form closes, while the window
+    // still settles (the account list, the register's reload): every key
+    // typed into the first row's Payee cell is kept, with an account
+    // present already and without.
+    void theFirstRowOfANewAccountKeepsEveryKey_data()
+    {
+        QTest::addColumn<bool>("otherAccount");
+        QTest::newRow("first account") << false;
+        QTest::newRow("another account shown") << true;
+    }
+
+    void theFirstRowOfANewAccountKeepsEveryKey()
+    {
+        QFETCH(bool, otherAccount);
+        WindowHarness h;
+        if (otherAccount) {
+            const Account shown = h.fixture().addAccount(QStringLiteral("Shown"));
+            h.fixture().addTransaction(shown.id, QDate(2024, 1, 2), QStringLiteral("Coffee"), -300);
+        }
+        MainWindow *window = h.open();
+        h.prompts().steps.append([](QDialog *dialog) {
+            findNamed<QLineEdit>(dialog, "nameEdit")->setText(QStringLiteral("Everyday"));
+            findNamed<QDoubleSpinBox>(dialog, "balanceSpin")->setValue(40.0);
+            return int(QDialog::Accepted);
+        });
+        window->showNewAccountDialog();
+        RegisterScreen *screen = window->registerScreen();
+        RegisterModel *model = screen->model();
+        QCOMPARE(h.page(), screen);
+        const QModelIndex payee = model->index(model->newRowPosition(), RegisterModel::PayeeColumn);
+        screen->table()->setCurrentIndex(payee);
+        screen->table()->setFocus();
+        // A key now and then over three seconds, the first ones at once.
+        const QString typed = QStringLiteral("Bus fare");
+        for (const QChar c : typed) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QTest::qWait(c == QLatin1Char(' ') ? 1500 : 120);
+        }
+        QTest::qWait(1000);
+        auto *editor = qobject_cast<QLineEdit *>(screen->table()->openEditor());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), typed);
+        QCOMPARE(screen->table()->currentIndex().column(), int(RegisterModel::PayeeColumn));
+        QVERIFY(model->isNewRow(screen->table()->currentIndex().row()));
+    }
+
     void aFailedNewAccountKeepsWhatWasTyped()
     {
         WindowHarness h;
