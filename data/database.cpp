@@ -137,6 +137,11 @@ void Database::setBusyTimeout(int milliseconds)
         sqlite3_busy_timeout(m_handle, milliseconds);
 }
 
+bool Database::isPrivatePath(const QString &path)
+{
+    return path.isEmpty() || path.startsWith(QLatin1String(":memory:")) || path.contains(QLatin1String("mode=memory"));
+}
+
 bool Database::isBusyError(const QSqlError &error)
 {
     bool ok = false;

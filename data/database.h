@@ -90,6 +90,9 @@ public:
     // past the busy time-out, not a file that could not be read or written.
     bool failedOnBusyDatabase() const { return m_lastFailure.isBusy(); }
     static QStringList splitStatements(const QString &sql);
+    // A database at `path` that only the connection holding it sees (in
+    // memory): a thread cannot open a connection of its own to it.
+    static bool isPrivatePath(const QString &path);
 
     QSqlDatabase *db();
     bool isOpen() const { return m_open; }

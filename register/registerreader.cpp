@@ -26,12 +26,6 @@ struct StaleRead
     bool stale() const { return current->load() != read; }
 };
 
-// A database only its own connection sees cannot be opened again.
-bool isPrivateDatabase(const QString &path)
-{
-    return path.isEmpty() || path.startsWith(QLatin1String(":memory:")) || path.contains(QLatin1String("mode=memory"));
-}
-
 // Reading threads nobody waits for any more end on their own; the program
 // waits for those still running before it ends.
 QMutex threadsMutex;
@@ -170,7 +164,7 @@ void RegisterReader::start(Job job)
 {
     const quint64 read = m_read;
     const QString path = m_database->db()->databaseName();
-    if (isPrivateDatabase(path)) {
+    if (Database::isPrivatePath(path)) {
         // Read here, once what is shown meanwhile has shown.
         QTimer::singleShot(0, this, [this, read, job] {
             if (read == m_read)

@@ -10,12 +10,6 @@
 
 namespace {
 
-// A database only its own connection sees cannot be opened again.
-bool isPrivateDatabase(const QString &path)
-{
-    return path.isEmpty() || path.startsWith(QLatin1String(":memory:")) || path.contains(QLatin1String("mode=memory"));
-}
-
 // Builds the archive from the connection and writes it to `path`.
 BackupExportResult exportToFile(QSqlDatabase &connection, const QString &path,
     const BackupService::ExportProgress &progress, const std::atomic<bool> &stop)
@@ -91,7 +85,7 @@ bool BackupExporter::start(const QString &path)
     };
 
     const QString databasePath = m_database->db()->databaseName();
-    if (isPrivateDatabase(databasePath)) {
+    if (Database::isPrivatePath(databasePath)) {
         // Only this connection sees the data: written here, told afterwards
         // as from a thread.
         const BackupExportResult result = exportToFile(*m_database->db(), path, progressFor(false), *m_stop);

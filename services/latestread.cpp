@@ -17,12 +17,6 @@ struct StaleRead
     bool stale() const { return current->load() != read; }
 };
 
-// A database only its own connection sees cannot be opened again.
-bool isPrivateDatabase(const QString &path)
-{
-    return path.isEmpty() || path.startsWith(QLatin1String(":memory:")) || path.contains(QLatin1String("mode=memory"));
-}
-
 } // namespace
 
 LatestRead::LatestRead(Database *database, QObject *parent)
@@ -67,7 +61,7 @@ void LatestRead::post(Job job)
     m_currentRead->store(read);
     setRunning(true);
     const QString path = m_database->db()->databaseName();
-    if (isPrivateDatabase(path)) {
+    if (Database::isPrivatePath(path)) {
         // No second connection sees it: read here, after the caller returns.
         QTimer::singleShot(0, this, [this, read, job = std::move(job)] {
             if (read == m_read)
