@@ -66,11 +66,19 @@ bool writeFile(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
-// A database the program wrote, with its lock file removed as it leaves.
-bool startAndQuit(const StartupFolder &folder)
+// Starts the program on the folder and quits it: a database the program
+// wrote, with its lock file removed as it leaves. Empty when it went so,
+// else what the program said.
+QByteArray startAndQuit(const StartupFolder &folder)
 {
     StartedCopy copy(folder);
-    return copy.firstLine() == "running" && copy.quit() == 0;
+    const QByteArray first = copy.firstLine();
+    if (first != "running")
+        return "said \"" + first + "\" \"" + copy.line(1) + "\", then on standard error: " + copy.standardError();
+    const int exitCode = copy.quit();
+    if (exitCode != 0)
+        return "ended with " + QByteArray::number(exitCode) + ", standard error: " + copy.standardError();
+    return {};
 }
 
 } // namespace
@@ -115,7 +123,8 @@ private Q_SLOTS:
         QFETCH(DataDirectoryLock::Obstacle, obstacle);
         QFETCH(QString, said);
         StartupFolder folder;
-        QVERIFY(startAndQuit(folder));
+        QByteArray problem = startAndQuit(folder);
+        QVERIFY2(problem.isEmpty(), problem.constData());
         QVERIFY(QFileInfo(folder.database()).size() > 0);
         const QString other = folder.root.filePath(QStringLiteral("notes.txt"));
         QVERIFY(writeFile(other, "my notes\n"));
@@ -166,7 +175,8 @@ private Q_SLOTS:
 
         // Once it is removed, the program starts on the data as it was.
         QVERIFY(::unlink(lock.constData()) == 0 || ::rmdir(lock.constData()) == 0);
-        QVERIFY(startAndQuit(folder));
+        problem = startAndQuit(folder);
+        QVERIFY2(problem.isEmpty(), problem.constData());
     }
 
     // The running copy keeps the folder when its lock file is deleted or
