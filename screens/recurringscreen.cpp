@@ -4,6 +4,7 @@
 #include "data/accountrepository.h"
 #include "data/userwrite.h"
 #include "register/userprompts.h"
+#include "register/wrappingrowlayout.h"
 #include "register/writeresultprompt.h"
 #include "screens/recurringformdialog.h"
 #include "screens/recurringmodel.h"
@@ -31,15 +32,21 @@ RecurringScreen::RecurringScreen(AppState *app, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
 
-    auto *header = new QHBoxLayout;
+    // Too narrow for the title beside the buttons (a large font, a long
+    // translation), the buttons move to the lines below it.
+    auto *header = new WrappingRowLayout;
+    auto *heading = new QWidget(this);
+    auto *headingRow = new QHBoxLayout(heading);
+    headingRow->setContentsMargins(0, 0, 0, 0);
     auto *title = new QLabel(tr("Recurring Transactions"), this);
     applyFontRoleWithWeight(title, 4, 700);
-    header->addWidget(title);
+    headingRow->addWidget(title);
     m_dueLabel = new QLabel(this);
     m_dueLabel->setObjectName(QStringLiteral("dueLabel"));
     applyFontRoleWithWeight(m_dueLabel, 0, 700);
-    header->addWidget(m_dueLabel);
-    header->addStretch();
+    headingRow->addWidget(m_dueLabel);
+    headingRow->addStretch();
+    header->addWidget(heading, 1);
     auto *confirmAllButton = new QPushButton(tr("Confirm All Due"), this);
     confirmAllButton->setObjectName(QStringLiteral("confirmAllDueButton"));
     auto *nextSevenButton = new QPushButton(tr("Enter Next 7 Days"), this);

@@ -6,6 +6,7 @@
 #include "data/transactionrepository.h"
 #include "register/categoryitems.h"
 #include "register/registermodel.h"
+#include "register/wrappingrowlayout.h"
 #include "register/transactionactions.h"
 #include "register/writeresultprompt.h"
 #include "register/transactiondetailsdialog.h"
@@ -57,15 +58,24 @@ SearchScreen::SearchScreen(AppState *app, QWidget *parent)
     connect(m_typingTimer, &QTimer::timeout, this, &SearchScreen::performSearch);
     connect(m_searchEdit, &QLineEdit::textChanged, m_typingTimer, qOverload<>(&QTimer::start));
 
-    auto *filters = new QHBoxLayout;
-    filters->addWidget(new QLabel(tr("Account:"), this));
+    // The lists first, the date range and the cleared mark after them; in a
+    // narrow window (a large font) the latter move to a line of their own.
+    auto *filters = new WrappingRowLayout;
+    auto *lists = new QWidget(this);
+    auto *listsRow = new QHBoxLayout(lists);
+    listsRow->setContentsMargins(0, 0, 0, 0);
+    auto *range = new QWidget(this);
+    auto *rangeRow = new QHBoxLayout(range);
+    rangeRow->setContentsMargins(0, 0, 0, 0);
+    listsRow->addWidget(new QLabel(tr("Account:"), this));
     m_accountCombo = new QComboBox(this);
     m_accountCombo->setObjectName(QStringLiteral("accountCombo"));
-    filters->addWidget(m_accountCombo);
-    filters->addWidget(new QLabel(tr("Category:"), this));
+    listsRow->addWidget(m_accountCombo);
+    listsRow->addWidget(new QLabel(tr("Category:"), this));
     m_categoryCombo = new QComboBox(this);
     m_categoryCombo->setObjectName(QStringLiteral("categoryCombo"));
-    filters->addWidget(m_categoryCombo);
+    listsRow->addWidget(m_categoryCombo);
+    listsRow->addStretch();
     // Long account and category names widen the lists, not the window.
     for (QComboBox *combo : {m_accountCombo, m_categoryCombo}) {
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -74,15 +84,15 @@ SearchScreen::SearchScreen(AppState *app, QWidget *parent)
     }
     m_dateRangeCheck = new QCheckBox(tr("Date range:"), this);
     m_dateRangeCheck->setObjectName(QStringLiteral("dateRangeCheck"));
-    filters->addWidget(m_dateRangeCheck);
+    rangeRow->addWidget(m_dateRangeCheck);
     const QDate today = QDate::currentDate();
     m_fromEdit = new QDateEdit(today.addMonths(-1), this);
     m_fromEdit->setObjectName(QStringLiteral("fromEdit"));
-    filters->addWidget(m_fromEdit);
-    filters->addWidget(new QLabel(tr("to"), this));
+    rangeRow->addWidget(m_fromEdit);
+    rangeRow->addWidget(new QLabel(tr("to"), this));
     m_toEdit = new QDateEdit(today, this);
     m_toEdit->setObjectName(QStringLiteral("toEdit"));
-    filters->addWidget(m_toEdit);
+    rangeRow->addWidget(m_toEdit);
     for (QDateEdit *edit : {m_fromEdit, m_toEdit}) {
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
@@ -94,8 +104,9 @@ SearchScreen::SearchScreen(AppState *app, QWidget *parent)
     }
     m_clearedCheck = new QCheckBox(tr("Cleared only"), this);
     m_clearedCheck->setObjectName(QStringLiteral("clearedCheck"));
-    filters->addWidget(m_clearedCheck);
-    filters->addStretch();
+    rangeRow->addWidget(m_clearedCheck);
+    filters->addWidget(lists, 1);
+    filters->addWidget(range);
     layout->addLayout(filters);
 
     const auto searchUnlessRefilling = [this] {
