@@ -8,6 +8,8 @@
 #include "register/registermodel.h"
 #include "register/registerscreen.h"
 #include "register/registertableview.h"
+#include "screens/recurringscreen.h"
+#include "screens/searchscreen.h"
 #include "ui/mainwindow.h"
 #include "ui/thememanager.h"
 
@@ -298,6 +300,28 @@ private Q_SLOTS:
         // Payees stay readable.
         QVERIFY2(header->sectionSize(RegisterModel::PayeeColumn) > header->sectionSize(RegisterModel::DateColumn),
             qPrintable(QString::number(header->sectionSize(RegisterModel::PayeeColumn))));
+    }
+    void toolWindowsFitASmallScreenAtTheLargestFont_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addRow("en") << "en";
+        QTest::addRow("de") << "de";
+    }
+
+    // The search's filters and the recurring list's buttons move onto
+    // further lines rather than asking for a window wider than the screen.
+    void toolWindowsFitASmallScreenAtTheLargestFont()
+    {
+        QFETCH(QString, language);
+        SmallScreenWindow small(language, 150);
+        SearchScreen search(small.app());
+        RecurringScreen recurring(small.app());
+        for (QWidget *screen : {static_cast<QWidget *>(&search), static_cast<QWidget *>(&recurring)}) {
+            screen->ensurePolished();
+            const int needed = screen->minimumSizeHint().width();
+            QVERIFY2(needed <= kSmallWindow.width(),
+                qPrintable(QStringLiteral("%1 needs %2").arg(screen->metaObject()->className()).arg(needed)));
+        }
     }
 };
 
