@@ -198,6 +198,18 @@ std::optional<Value> keptOrRead(bool keepable, QHash<QString, Value> &kept, cons
     return value;
 }
 
+// The one whole number a query over one account's live rows gives.
+std::optional<qint64> accountFigure(Database *database, const char *sql, const QString &accountId)
+{
+    SqlStatement statement(database, sql);
+    if (!statement.isValid())
+        return std::nullopt;
+    statement.bindText(1, accountId);
+    if (!statement.next())
+        return std::nullopt;
+    return statement.int64(0);
+}
+
 } // namespace
 
 // The register's columns: the twenty of a transaction, then the rowid. A
@@ -232,13 +244,8 @@ std::optional<qint64> TransactionRepository::registerRowCount(const QString &acc
     if (const std::optional<AccountTotals> totals = accountTotals(accountId))
         return totals->count;
     // Sums that do not fit: the rows are counted alone.
-    SqlStatement statement(m_database, "SELECT COUNT(*) FROM transactions WHERE account_id = ? AND deleted_at IS NULL");
-    if (!statement.isValid())
-        return std::nullopt;
-    statement.bindText(1, accountId);
-    if (!statement.next())
-        return std::nullopt;
-    return statement.int64(0);
+    return accountFigure(m_database, "SELECT COUNT(*) FROM transactions WHERE account_id = ? AND deleted_at IS NULL",
+        accountId);
 }
 
 std::optional<QList<RegisterRow>> TransactionRepository::readRegister(const QString &accountId,
@@ -374,15 +381,10 @@ std::optional<TransactionRepository::AccountTotals> TransactionRepository::accou
 std::optional<qint64> TransactionRepository::settledSum(const QString &accountId) const
 {
     return keptOrRead(totalsKeepable(), m_settledSums, accountId, [&]() -> std::optional<qint64> {
-        SqlStatement statement(m_database,
+        return accountFigure(m_database,
             "SELECT COALESCE(SUM(amount), 0) FROM transactions WHERE account_id = ? AND deleted_at IS NULL "
-            "AND (cleared = 1 OR reconciled = 1)");
-        if (!statement.isValid())
-            return std::nullopt;
-        statement.bindText(1, accountId);
-        if (!statement.next())
-            return std::nullopt;
-        return statement.int64(0);
+            "AND (cleared = 1 OR reconciled = 1)",
+            accountId);
     });
 }
 

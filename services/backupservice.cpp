@@ -164,6 +164,20 @@ QString withoutNul(QString text)
     return text;
 }
 
+// A text as it is bound: a long one as its UTF-8 bytes, which the writes
+// cast back to text. Bound as a string, it would stay alive beside SQLite's
+// own conversion of it, which takes twice its size again.
+QVariant boundText(const QString &text)
+{
+    return text.size() > kShortText ? QVariant(text.toUtf8()) : QVariant(text);
+}
+
+// A placeholder for a column's value; see boundText.
+QString placeholder(const Column &column)
+{
+    return column.kind == ColumnKind::Text ? QStringLiteral("CAST(? AS TEXT)") : QStringLiteral("?");
+}
+
 // The value to bind for a column, or nothing when the value does not fit
 // the column: a row that holds one is skipped rather than stored as text
 // the program would read as something else.
@@ -206,7 +220,7 @@ std::optional<QVariant> columnValue(const QJsonValue &value, const Column &colum
     }
     case ColumnKind::Text:
         if (value.isString())
-            return QVariant(withoutNul(value.toString()));
+            return boundText(withoutNul(value.toString()));
         return std::nullopt;
     }
     return std::nullopt;
@@ -434,9 +448,11 @@ private:
     {
         if (!keySet.insert) {
             QStringList columns;
-            for (const QString &key : std::as_const(keySet.keys))
+            QStringList marks;
+            for (const QString &key : std::as_const(keySet.keys)) {
                 columns.append(quotedIdentifier(key));
-            const QStringList marks(keySet.keys.size(), QStringLiteral("?"));
+                marks.append(placeholder(m_columns.value(key)));
+            }
             QSqlQuery query(m_connection);
             if (!query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(quotedIdentifier(m_table), columns.join(QLatin1String(", ")),
@@ -454,7 +470,8 @@ private:
         for (qsizetype i = 0; i < keySet.keys.size(); ++i) {
             if (keySet.keys.at(i) == kIdKey)
                 continue;
-            assignments.append(quotedIdentifier(keySet.keys.at(i)) + QLatin1String(" = ?"));
+            assignments.append(quotedIdentifier(keySet.keys.at(i)) + QLatin1String(" = ")
+                               + placeholder(m_columns.value(keySet.keys.at(i))));
             bound.append(row.values.at(i));
         }
         if (assignments.isEmpty()) // a row holding nothing but its id
@@ -667,7 +684,8 @@ private:
     static void keepShortValues(Row &row, const BackupArchive::Entry &entry)
     {
         for (QVariant &value : row.values) {
-            if (value.typeId() == QMetaType::QString && value.toString().size() > kShortText)
+            if (value.typeId() == QMetaType::QByteArray
+                || (value.typeId() == QMetaType::QString && value.toString().size() > kShortText))
                 value = QVariant();
         }
         row.readAgain = entry;

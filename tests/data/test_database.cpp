@@ -84,19 +84,7 @@ private Q_SLOTS:
             Database db;
             QVERIFY(db.open(path));
             QSqlQuery query(*db.db());
-            QVERIFY(query.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER PRIMARY KEY, name TEXT NOT "
-                                              "NULL, applied_at TEXT NOT NULL DEFAULT (datetime('now')))")));
-            const QStringList names = {QStringLiteral("initial"), QStringLiteral("recon_sync"),
-                                       QStringLiteral("recurring_lead_days"), QStringLiteral("recurring_interval"),
-                                       QStringLiteral("recurring_semimonthly"), QStringLiteral("register_indexes"),
-                                       QStringLiteral("payee_index")};
-            QDir migrations(QStringLiteral(":/sql/sql/migrations"));
-            const QStringList files = migrations.entryList(QDir::Files, QDir::Name);
-            for (int version = 1; version <= names.size(); ++version) {
-                QFile script(migrations.filePath(files.at(version - 1)));
-                QVERIFY(script.open(QIODevice::ReadOnly));
-                QVERIFY(db.applyMigration(version, names.at(version - 1), QString::fromUtf8(script.readAll())));
-            }
+            QVERIFY(migrateUpTo(db, 7));
             const QStringList statements = {
                 "INSERT INTO accounts (id, name, created_at, updated_at, deleted_at) VALUES "
                 "('a', 'A', '2024-03-01T10:30:00+02:00', '2024-03-01T08:30:00.999Z', '2024-03-01T20:30:00-05:30')",
@@ -122,14 +110,7 @@ private Q_SLOTS:
         QVERIFY(db.open(path));
         QVERIFY(db.migrate());
         QSqlQuery query(*db.db());
-        const auto row = [&query](const QString &sql) {
-            QStringList values;
-            if (query.exec(sql) && query.next()) {
-                for (int i = 0; i < query.record().count(); ++i)
-                    values.append(query.value(i).isNull() ? QStringLiteral("NULL") : query.value(i).toString());
-            }
-            return values;
-        };
+        const auto row = [&query](const QString &sql) { return firstRow(query, sql); };
         const QString utc = QStringLiteral("2024-03-01T08:30:00Z");
         QCOMPARE(row("SELECT created_at, updated_at, deleted_at FROM accounts WHERE id = 'a'"),
                  (QStringList{utc, utc, QStringLiteral("2024-03-02T02:00:00Z")}));

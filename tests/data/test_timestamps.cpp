@@ -140,15 +140,7 @@ private Q_SLOTS:
             Database db;
             QVERIFY(db.open(path));
             QSqlQuery query(*db.db());
-            QVERIFY(query.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER PRIMARY KEY, name TEXT NOT "
-                                              "NULL, applied_at TEXT NOT NULL DEFAULT (datetime('now')))")));
-            QDir migrations(QStringLiteral(":/sql/sql/migrations"));
-            const QStringList files = migrations.entryList(QDir::Files, QDir::Name);
-            for (int version = 1; version <= 8; ++version) {
-                QFile script(migrations.filePath(files.at(version - 1)));
-                QVERIFY(script.open(QIODevice::ReadOnly));
-                QVERIFY(db.applyMigration(version, files.at(version - 1), QString::fromUtf8(script.readAll())));
-            }
+            QVERIFY(migrateUpTo(db, 8));
             const QStringList statements = {
                 "INSERT INTO accounts (id, name, created_at, updated_at) VALUES "
                 "('a', 'A', '2024-05-01T10:15:00+0200', '2024-05-01T10:05:00+02')",
@@ -172,14 +164,7 @@ private Q_SLOTS:
         QVERIFY(db.open(path));
         QVERIFY(db.migrate());
         QSqlQuery query(*db.db());
-        const auto row = [&query](const QString &sql) {
-            QStringList values;
-            if (query.exec(sql) && query.next()) {
-                for (int i = 0; i < query.record().count(); ++i)
-                    values.append(query.value(i).isNull() ? QStringLiteral("NULL") : query.value(i).toString());
-            }
-            return values;
-        };
+        const auto row = [&query](const QString &sql) { return firstRow(query, sql); };
         QCOMPARE(row("SELECT created_at, updated_at, deleted_at FROM accounts WHERE id = 'a'"),
                  (QStringList{"2024-05-01T08:15:00Z", "2024-05-01T08:05:00Z", "NULL"}));
         QCOMPARE(row("SELECT created_at, updated_at, deleted_at FROM accounts WHERE id = 'b'"),

@@ -173,6 +173,16 @@ bool addGeneratedRows(AppFixture &f, const QString &accountId, int count, int pe
             .arg(QString::number(count), accountId, QString::number(perDay), QString::number(amountScale)));
 }
 
+std::optional<SmallAndBig> addSmallAndBig(AppFixture &f, int rows, int perDay, qint64 amountScale, qint64 startingBalance)
+{
+    SmallAndBig accounts{f.addAccount(QStringLiteral("Small")),
+        f.addAccount(QStringLiteral("Big"), AccountType::Checking, Currency::USD, startingBalance, 1)};
+    f.addTransaction(accounts.small.id, QDate(2024, 1, 2), QStringLiteral("Coffee"), -300);
+    if (!addGeneratedRows(f, accounts.big.id, rows, perDay, amountScale))
+        return std::nullopt;
+    return accounts;
+}
+
 RegisterReader::Gate ReadGate::gate()
 {
     return [this](const std::function<bool()> &stale) {

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 // A register screen on a fresh database, shown under the offscreen
 // platform and driven with real key presses.
@@ -82,6 +83,16 @@ bool waitForRows(const RegisterScreen &screen);
 // `perDay` a day, every row of a day stored in the same second, so rows
 // that tie on date and creation time list in the order they were stored.
 bool addGeneratedRows(AppFixture &f, const QString &accountId, int count, int perDay, qint64 amountScale);
+
+// Two accounts: "Small" with one row (Coffee, -3.00 on 2024-01-02) and "Big"
+// with `rows` generated rows as above, starting at `startingBalance`.
+struct SmallAndBig
+{
+    Account small;
+    Account big;
+};
+std::optional<SmallAndBig> addSmallAndBig(AppFixture &f, int rows = 3000, int perDay = 4, qint64 amountScale = 1,
+    qint64 startingBalance = 2500);
 
 // Holds a RegisterReader's threads before they read, until released or
 // until their read is let go. Declared before what owns the reader, so it

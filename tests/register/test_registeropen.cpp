@@ -102,10 +102,10 @@ private Q_SLOTS:
 
         RegisterHarness h;
         AppFixture &f = h.fixture();
-        const Account small = f.addAccount(QStringLiteral("Small"));
-        const Account big = f.addAccount(QStringLiteral("Big"), AccountType::Checking, Currency::USD, startingBalance, 1);
-        f.addTransaction(small.id, QDate(2024, 1, 2), QStringLiteral("Coffee"), -300);
-        QVERIFY(addGeneratedRows(f, big.id, rows, perDay, amountScale));
+        const std::optional<SmallAndBig> accounts = addSmallAndBig(f, rows, perDay, amountScale, startingBalance);
+        QVERIFY(accounts);
+        const Account &small = accounts->small;
+        const Account &big = accounts->big;
         if (lastDayAmount != 0) {
             int n = 0;
             for (const qint64 amount : {lastDayAmount, lastDayAmount, -lastDayAmount}) {
@@ -160,10 +160,10 @@ private Q_SLOTS:
         QFETCH(QString, change);
         RegisterHarness h;
         AppFixture &f = h.fixture();
-        const Account small = f.addAccount(QStringLiteral("Small"));
-        const Account big = f.addAccount(QStringLiteral("Big"), AccountType::Checking, Currency::USD, 2500, 1);
-        f.addTransaction(small.id, QDate(2024, 1, 2), QStringLiteral("Coffee"), -300);
-        QVERIFY(addGeneratedRows(f, big.id, 3000, 4, 1));
+        const std::optional<SmallAndBig> accounts = addSmallAndBig(f);
+        QVERIFY(accounts);
+        const Account &small = accounts->small;
+        const Account &big = accounts->big;
         h.show(small.id);
         QAbstractItemModelTester tester(h.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 
@@ -232,10 +232,10 @@ private Q_SLOTS:
         ReadGate gate;
         RegisterHarness h;
         AppFixture &f = h.fixture();
-        const Account small = f.addAccount(QStringLiteral("Small"));
-        const Account big = f.addAccount(QStringLiteral("Big"), AccountType::Checking, Currency::USD, 2500, 1);
-        f.addTransaction(small.id, QDate(2024, 1, 2), QStringLiteral("Coffee"), -300);
-        QVERIFY(addGeneratedRows(f, big.id, 3000, 4, 1));
+        const std::optional<SmallAndBig> accounts = addSmallAndBig(f);
+        QVERIFY(accounts);
+        const Account &small = accounts->small;
+        const Account &big = accounts->big;
         QVERIFY(f.execSql(QStringLiteral("UPDATE transactions SET memo = 'Memo ' || (rowid % 17), "
                                          "check_number = CAST(rowid % 23 AS TEXT) WHERE account_id = '%1'")
                               .arg(big.id)));
@@ -278,10 +278,10 @@ private Q_SLOTS:
         ReadGate gate;
         RegisterHarness h;
         AppFixture &f = h.fixture();
-        const Account small = f.addAccount(QStringLiteral("Small"));
-        const Account big = f.addAccount(QStringLiteral("Big"), AccountType::Checking, Currency::USD, 2500, 1);
-        f.addTransaction(small.id, QDate(2024, 1, 2), QStringLiteral("Coffee"), -300);
-        QVERIFY(addGeneratedRows(f, big.id, 3000, 4, 1));
+        const std::optional<SmallAndBig> accounts = addSmallAndBig(f);
+        QVERIFY(accounts);
+        const Account &small = accounts->small;
+        const Account &big = accounts->big;
         if (!filter.isEmpty())
             h.app()->preferencesRepository()->set(RegisterFilter::preferenceKey(big.id), filter);
         h.show(small.id);

@@ -70,10 +70,10 @@ private Q_SLOTS:
         ReadGate gate;
         RegisterHarness h;
         AppFixture &f = h.fixture();
-        const Account small = f.addAccount(QStringLiteral("Small"));
-        const Account big = f.addAccount(QStringLiteral("Big"), AccountType::Checking, Currency::USD, 2500, 1);
-        f.addTransaction(small.id, QDate(2024, 1, 2), QStringLiteral("Coffee"), -300);
-        QVERIFY(addGeneratedRows(f, big.id, 3000, 4, 1));
+        const std::optional<SmallAndBig> accounts = addSmallAndBig(f);
+        QVERIFY(accounts);
+        const Account &small = accounts->small;
+        const Account &big = accounts->big;
         h.show(small.id);
         QAbstractItemModelTester tester(h.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         h.screen()->loader()->reader()->setGate(gate.gate());

@@ -576,6 +576,61 @@ private Q_SLOTS:
                               "transactions/t10.json: too large", "transactions/t11.json: too large"}));
     }
 
+    // Long texts, a large row's memo and a long payee in a small row, are
+    // stored as the text they are, whether they make new rows or replace
+    // stored ones, and the search index holds them.
+    void longTextsRestoreAsText_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("new rows") << false;
+        QTest::newRow("replacing stored rows") << true;
+    }
+
+    void longTextsRestoreAsText()
+    {
+        QFETCH(bool, stored);
+        ServicesFixture f;
+        f.addAccount(QStringLiteral("acc"));
+        if (stored) {
+            for (const char *id : {"t1", "t2"}) {
+                QVERIFY(f.exec(QStringLiteral("INSERT INTO transactions (id, account_id, date, payee, memo, amount, "
+                                              "created_at, updated_at) VALUES ('%1', 'acc', '2024-01-01', 'Old', "
+                                              "'old', -1, '2024-01-01T00:00:00Z', '2024-01-01T00:00:00Z')")
+                                   .arg(QLatin1String(id))));
+            }
+        }
+        const QString memo = QStringLiteral("Grüße 日本 ") + QString(300 * 1024, QLatin1Char('x')) + QStringLiteral(" needle");
+        const QString payee = QString(1500, QChar(0x00e9)) + QStringLiteral(" Café");
+        Entries entries;
+        const QList<QPair<QString, QPair<QString, QString>>> rows = {{"t1", {"Grocer", memo}}, {"t2", {payee, "short"}}};
+        for (const auto &[id, texts] : rows) {
+            const QJsonObject row{{QStringLiteral("id"), id},
+                                  {QStringLiteral("account_id"), QStringLiteral("acc")},
+                                  {QStringLiteral("date"), QStringLiteral("2024-05-01")},
+                                  {QStringLiteral("payee"), texts.first},
+                                  {QStringLiteral("memo"), texts.second},
+                                  {QStringLiteral("amount"), -100},
+                                  {QStringLiteral("created_at"), QStringLiteral("2024-05-01T10:00:00Z")},
+                                  {QStringLiteral("updated_at"), QStringLiteral("2024-05-01T10:00:00Z")}};
+            entries.append({QStringLiteral("transactions/%1.json").arg(id), rowJson(row)});
+        }
+        entries.append({QStringLiteral("manifest.json"), manifest()});
+
+        const BackupImportResult result =
+            BackupService(f.database.get()).importBackup(makeArchive(entries), BackupImportMode::ReplaceAll);
+        QVERIFY2(result.errors.isEmpty(), qPrintable(result.errors.join(QLatin1Char('\n'))));
+        QCOMPARE(result.transactionsImported, 2);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT memo FROM transactions WHERE id = 't1'")).toString(), memo);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT payee FROM transactions WHERE id = 't2'")).toString(), payee);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM transactions WHERE typeof(memo) = 'text' "
+                                        "AND typeof(payee) = 'text'")),
+                 2);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM transactions_fts WHERE transactions_fts MATCH 'needle'")),
+                 1);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM transactions_fts WHERE transactions_fts MATCH 'old'")),
+                 0);
+    }
+
     // A row id that occurs twice in a table is one row: restored from its
     // first entry and counted once, whatever the mode.
     void rowIdTwiceInATableIsOneRow_data()
