@@ -61,6 +61,12 @@ int runApplication(int argc, char *argv[])
         char buffer[64];
         if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
             input.setEnabled(false);
+            // Asked again until it holds: start-up may still run events in
+            // a loop of its own (the database update's window), and a quit
+            // there ends only that loop.
+            auto *again = new QTimer(&application);
+            QObject::connect(again, &QTimer::timeout, &application, &QCoreApplication::quit);
+            again->start(50);
             application.quit();
         }
     });

@@ -179,9 +179,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(
             countOf(folder.database(), QStringLiteral("SELECT COUNT(*) FROM preferences WHERE key = 'theme'")), 1,
             kChildTimeoutMs);
-        QCOMPARE(countOf(folder.database(),
-                     QStringLiteral("SELECT COUNT(*) FROM transactions WHERE payee = 'Opening Balance'")),
-            1);
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(folder.database(),
+                                      QStringLiteral("SELECT COUNT(*) FROM transactions WHERE payee = 'Opening Balance'")),
+            1, kChildTimeoutMs);
         QCOMPARE(program.quit(), 0);
         QCOMPARE(countOf(folder.database(), posted), 3);
     }
