@@ -66,7 +66,8 @@ bool FileTokenStore::write(const QString &key, const QString &value)
     constexpr QFileDevice::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
     if (!FileWriting::saveWhole(path, value.toUtf8(), &m_writeFailure, ownerOnly))
         return false;
-    return QFile::setPermissions(path, ownerOnly);
+    m_writeFailure.clear();
+    return true;
 }
 
 bool FileTokenStore::remove(const QString &key)

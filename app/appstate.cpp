@@ -49,7 +49,12 @@ AppState::AppState(QObject *parent)
 {
 }
 
-AppState::~AppState() = default;
+AppState::~AppState()
+{
+    // Before the connection goes with the other children.
+    if (m_preferencesRepository)
+        m_preferencesRepository->flush();
+}
 
 bool AppState::initialize()
 {
@@ -116,9 +121,9 @@ void AppState::runStartupWiring()
     // At start-up another program may hold the database: the conversion
     // then runs once it is free, and the window does not wait for it.
     auto *backfill = new BusyRetry(m_database, [this] {
-        m_database->clearFailure();
-        TransactionActions::backfillOpeningBalances(this);
-        return m_database->lastFailure().isBusy() ? BusyRetry::Outcome::Busy : BusyRetry::Outcome::Done;
+        bool busy = false;
+        TransactionActions::backfillOpeningBalances(this, &busy);
+        return busy ? BusyRetry::Outcome::Busy : BusyRetry::Outcome::Done;
     }, this);
     backfill->run();
     // Pulled accounts may still carry a legacy starting balance.

@@ -169,6 +169,32 @@ void benchCategoryChain(const QTemporaryDir &dir)
     printMs("importBackup_category_chain_4000_child_first", ms);
 }
 
+// One restore into a new database, measured: its time and its resident
+// memory before it and at its peak.
+struct MeasuredRestore
+{
+    BackupImportResult result;
+    double ms = 0;
+    double beforeMiB = 0;
+    double peakMiB = 0;
+};
+
+MeasuredRestore measureRestore(const QTemporaryDir &dir, const QString &name, const QByteArray &archive)
+{
+    auto target = openDatabase(dir.filePath(name));
+    BackupService service(target.get());
+    if (!resetResidentPeak())
+        std::fprintf(stderr, "the peak could not be reset: it covers the whole run so far\n");
+    MeasuredRestore measured;
+    measured.beforeMiB = double(residentKiB("VmRSS:")) / 1024.0;
+    QElapsedTimer timer;
+    timer.start();
+    measured.result = service.importBackup(archive, BackupImportMode::ReplaceAll);
+    measured.ms = double(timer.nsecsElapsed()) / 1e6;
+    measured.peakMiB = double(residentKiB("VmHWM:")) / 1024.0;
+    return measured;
+}
+
 // A 1.1 MiB archive whose 2,000 directory entries all point at one 1 MiB
 // stored entry: its memory must stay within a few times the archive's own
 // size, where each entry once kept its own copy of the payload (3.95 GB).
@@ -179,20 +205,13 @@ void benchOverlappingEntries(const QTemporaryDir &dir)
     // cache, the prepared statements, Qt's and QuaZip's own buffers.
     constexpr double baseMiB = 16.0;
     const QByteArray archive = HostileArchives::overlappingEntries(2000, 1024 * 1024);
-    auto target = openDatabase(dir.filePath(QStringLiteral("overlap-target.db")));
-    BackupService service(target.get());
-    const bool peakReset = resetResidentPeak();
-    const qint64 before = residentKiB("VmRSS:");
-    QElapsedTimer timer;
-    timer.start();
-    const BackupImportResult result = service.importBackup(archive, BackupImportMode::ReplaceAll);
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    const double peakMiB = double(residentKiB("VmHWM:") - before) / 1024.0;
+    const MeasuredRestore measured = measureRestore(dir, QStringLiteral("overlap-target.db"), archive);
+    const BackupImportResult &result = measured.result;
+    const double ms = measured.ms;
+    const double peakMiB = measured.peakMiB - measured.beforeMiB;
     if (result.totalImported() != 0 || result.errors.size() != 2000)
         std::fprintf(stderr, "unexpected overlapping restore: %d imported, %d errors\n", result.totalImported(),
                      int(result.errors.size()));
-    if (!peakReset)
-        std::fprintf(stderr, "the peak could not be reset: it covers the whole run so far\n");
     const double archiveMiB = double(archive.size()) / mib;
     std::printf("restore_overlapping_entries_2000: %.1f MiB peak (target <= %.1f MiB: 4 x %.2f MiB archive + %.0f "
                 "MiB base)\n",
@@ -209,22 +228,15 @@ void benchLargeMemos(const QTemporaryDir &dir)
 {
     constexpr double mib = 1024.0 * 1024.0;
     const QByteArray archive = HostileArchives::manyLargeMemos(200, 16 * 1024 * 1024 - 512);
-    auto target = openDatabase(dir.filePath(QStringLiteral("memo-target.db")));
-    BackupService service(target.get());
-    const bool peakReset = resetResidentPeak();
-    const qint64 before = residentKiB("VmRSS:");
-    QElapsedTimer timer;
-    timer.start();
-    const BackupImportResult result = service.importBackup(archive, BackupImportMode::ReplaceAll);
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    const double peakMiB = double(residentKiB("VmHWM:")) / 1024.0;
+    const MeasuredRestore measured = measureRestore(dir, QStringLiteral("memo-target.db"), archive);
+    const BackupImportResult &result = measured.result;
+    const double ms = measured.ms;
+    const double peakMiB = measured.peakMiB;
     if (result.aborted || result.accountsImported != 1)
         std::fprintf(stderr, "unexpected large memo restore: %d imported, %d errors\n", result.totalImported(),
                      int(result.errors.size()));
-    if (!peakReset)
-        std::fprintf(stderr, "the peak could not be reset: it covers the whole run so far\n");
     const double budgetMiB = double(BackupArchive::decodeBudget(archive.size())) / mib;
-    const double baseMiB = double(before) / 1024.0;
+    const double baseMiB = measured.beforeMiB;
     std::printf("restore_flat_bomb_peak_vs_budget: %.2fx (target <= 1.0)\n", peakMiB / (baseMiB + budgetMiB));
     std::printf("restore_flat_bomb: %.1f MiB peak over %.1f MiB base, budget %.1f MiB for a %.2f MiB archive, "
                 "%d rows restored\n",

@@ -38,6 +38,5 @@ void BusyRetry::runLater()
 void BusyRetry::runAgain()
 {
     m_timer.setInterval(std::min(m_timer.interval() * 2, LongestRetryMs));
-    if (run() == Outcome::Done)
-        Q_EMIT doneLater();
+    run();
 }

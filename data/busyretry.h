@@ -29,16 +29,11 @@ public:
     Outcome run();
     // Runs it once the retry interval has passed, unless a run is due already.
     void runLater();
-    bool isPending() const { return m_timer.isActive(); }
     // A busy write runs again after the first interval, then after twice
     // as long each time, up to the longest: soon after a short hold, without
     // knocking every moment through a long one.
     static constexpr int FirstRetryMs = 250;
     static constexpr int LongestRetryMs = 2000;
-
-Q_SIGNALS:
-    // A write that found the database busy has run again and is done.
-    void doneLater();
 
 private:
     void runAgain();

@@ -84,6 +84,12 @@ bool PreferencesRepository::writePending()
     return true;
 }
 
+void PreferencesRepository::flush()
+{
+    if (!m_pending.isEmpty() && !writePending())
+        qWarning().noquote() << "Preferences not saved, the database stayed busy:" << m_pending.keys().join(", ");
+}
+
 void PreferencesRepository::setBool(const QString &key, bool value)
 {
     set(key, value ? QStringLiteral("1") : QStringLiteral("0"));
@@ -96,6 +102,8 @@ void PreferencesRepository::setInt(const QString &key, int value)
 
 bool PreferencesRepository::remove(const QString &key)
 {
+    // A value still waiting would otherwise come back.
+    m_pending.remove(key);
     QSqlQuery query = prepare(m_database->db(), QStringLiteral("DELETE FROM preferences WHERE key = ?"), {key});
     return exec(query);
 }

@@ -26,6 +26,9 @@ public:
     void setBool(const QString &key, bool value);
     void setInt(const QString &key, int value);
     bool remove(const QString &key);
+    // Writes the values still waiting, waiting for the lock as other writes
+    // do: for the program's end, after which nothing would write them.
+    void flush();
 
 Q_SIGNALS:
     void changed(const QString &key);

@@ -9,6 +9,7 @@
 #include "register/dateentry.h"
 #include "register/registercombobox.h"
 #include "register/registerlineedit.h"
+#include "register/registernavigator.h"
 #include "register/registermodel.h"
 #include "register/smartdateedit.h"
 #include "register/tabcompleter.h"
@@ -87,7 +88,7 @@ bool RegisterDelegate::eventFilter(QObject *object, QEvent *event)
         // some for themselves on some desktops (Ctrl+D deletes a character,
         // Ctrl+E goes to the end of the line), and a completion list would
         // swallow the rest.
-        if (isRegisterCommand(keyEvent)) {
+        if (RegisterNavigator::commandFor(keyEvent) != RegisterNavigator::Command::None) {
             if (event->type() == QEvent::ShortcutOverride) {
                 event->accept(); // comes back as a key press
                 return true;
@@ -107,20 +108,6 @@ bool RegisterDelegate::eventFilter(QObject *object, QEvent *event)
     if (auto *widget = qobject_cast<QWidget *>(object); widget && editorRow(widget) < 0)
         return false;
     return QStyledItemDelegate::eventFilter(object, event);
-}
-
-bool RegisterDelegate::isRegisterCommand(const QKeyEvent *event)
-{
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    const bool alt = modifiers.testFlag(Qt::AltModifier);
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return ctrl || alt;
-    if (!ctrl)
-        return false;
-    return key == Qt::Key_D || key == Qt::Key_M || ((key == Qt::Key_E || key == Qt::Key_I) && !shift);
 }
 
 void RegisterDelegate::takeBackCommand(QObject *watched, const QKeyEvent *event)

@@ -60,9 +60,6 @@ Q_SIGNALS:
     void editInDialogRequested();
 
 private:
-    // The register's keys that hold whatever has the focus: writing the
-    // row, the dialogs, deleting, a new transaction, memorizing.
-    static bool isRegisterCommand(const QKeyEvent *event);
     // Hands a register key pressed in an editor or its completion list to
     // the table.
     void takeBackCommand(QObject *watched, const QKeyEvent *event);

@@ -20,13 +20,14 @@ RegisterLoader::RegisterLoader(AppState *app, RegisterModel *model, QObject *par
 {
     connect(m_reader, &RegisterReader::earlierRowsRead, this, &RegisterLoader::takeEarlierRows);
     connect(m_reader, &RegisterReader::rowsRead, this, &RegisterLoader::takeRows);
-    connect(m_reader, &RegisterReader::earlierRowsFailed, this, [this] {
+    connect(m_reader, &RegisterReader::readFailed, this, [this] {
         // Only a failing store gets here: the rows are read once more here,
         // as they are read for a small account, rather than in a loop on
-        // the thread. A whole read that failed leaves the rows shown.
-        if (m_model->hasPendingRows()) {
+        // the thread. A whole read over rows still shown leaves them.
+        if (m_model->hasPendingRows() || !m_holdsAccount) {
             m_changes.clear();
             m_model->setRows(m_reader->readAll(m_accountId));
+            m_holdsAccount = true;
         } else if (!applyChanges()) {
             Q_EMIT reloadNeeded();
             return;

@@ -36,44 +36,72 @@ bool RegisterNavigator::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-bool RegisterNavigator::handleKeyPress(QKeyEvent *event)
+RegisterNavigator::Command RegisterNavigator::commandFor(const QKeyEvent *event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (ctrl)
+            return Command::Commit;
+        return modifiers.testFlag(Qt::AltModifier) ? Command::ShowDetails : Command::None;
+    }
+    if (!ctrl)
+        return Command::None;
+    switch (key) {
+    case Qt::Key_E:
+        return shift ? Command::None : Command::EditInDialog;
+    case Qt::Key_D:
+        return Command::Delete;
+    case Qt::Key_I:
+        return shift ? Command::None : Command::NewTransaction;
+    case Qt::Key_M:
+        return Command::Memorize;
+    default:
+        return Command::None;
+    }
+}
+
+bool RegisterNavigator::handleKeyPress(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
     const bool isReturn = key == Qt::Key_Return || key == Qt::Key_Enter;
     const QModelIndex current = m_table->currentIndex();
 
-    if (isReturn && ctrl) {
+    switch (commandFor(event)) {
+    case Command::Commit:
         Q_EMIT commitRequested();
         return true;
-    }
-    if (key == Qt::Key_E && ctrl && !shift && current.isValid()) {
+    case Command::EditInDialog:
+        if (!current.isValid())
+            break;
         Q_EMIT editInDialogRequested(current.row());
         return true;
-    }
-    if (isReturn && alt && current.isValid()) {
+    case Command::ShowDetails:
+        if (!current.isValid())
+            break;
         if (m_model->isTransactionRow(current.row()))
             Q_EMIT detailsRequested(current.row());
         return true;
+    case Command::Delete:
+        Q_EMIT deleteRequested();
+        return true;
+    case Command::NewTransaction:
+        beginNewTransaction();
+        return true;
+    case Command::Memorize:
+        if (!current.isValid())
+            break;
+        if (m_model->isTransactionRow(current.row()))
+            Q_EMIT memorizeRequested(current.row());
+        return true;
+    case Command::None:
+        break;
     }
     if (isReturn && !ctrl) {
         handleReturn();
-        return true;
-    }
-    if (key == Qt::Key_D && ctrl) {
-        Q_EMIT deleteRequested();
-        return true;
-    }
-    if (key == Qt::Key_I && ctrl && !shift) {
-        beginNewTransaction();
-        return true;
-    }
-    if (key == Qt::Key_M && ctrl && current.isValid()) {
-        if (m_model->isTransactionRow(current.row()))
-            Q_EMIT memorizeRequested(current.row());
         return true;
     }
     if (key == Qt::Key_Apostrophe && !ctrl) {

@@ -20,6 +20,10 @@ public:
     RegisterNavigator(RegisterTableView *table, RegisterModel *model, RegisterDelegate *delegate,
         QObject *parent = nullptr);
 
+    // The register's keys that hold whatever has the focus.
+    enum class Command { None, Commit, EditInDialog, ShowDetails, Delete, NewTransaction, Memorize };
+    static Command commandFor(const QKeyEvent *event);
+
     void beginNewTransaction();
     void selectNewRow();
     // Makes the row the one under edit: the new row, or an existing row

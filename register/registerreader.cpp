@@ -1,13 +1,12 @@
 #include "register/registerreader.h"
 
 #include "data/database.h"
+#include "data/staleread.h"
 
 #include <QCoreApplication>
 #include <QMutex>
 #include <QThread>
 #include <QTimer>
-
-#include <sqlite3.h>
 
 // Where a thread hands its rows: the reader while it lives, nobody after.
 struct RegisterReader::Channel
@@ -17,14 +16,6 @@ struct RegisterReader::Channel
 };
 
 namespace {
-
-// What the progress handler asks: whether its read has been let go.
-struct StaleRead
-{
-    std::shared_ptr<std::atomic<quint64>> current;
-    quint64 read;
-    bool stale() const { return current->load() != read; }
-};
 
 // Reading threads nobody waits for any more end on their own; the program
 // waits for those still running before it ends.
@@ -187,16 +178,9 @@ void RegisterReader::start(Job job)
         {
             Database database;
             if (database.open(path)) {
-                sqlite3 *handle = database.nativeHandle();
-                if (handle) {
-                    sqlite3_progress_handler(handle, 10000, [](void *context) {
-                        return static_cast<const StaleRead *>(context)->stale() ? 1 : 0;
-                    }, const_cast<StaleRead *>(&stale));
-                }
+                const InterruptWhenStale interrupt(database, stale);
                 TransactionRepository transactions(&database);
                 rows = readJob(transactions, job, [&stale] { return stale.stale(); });
-                if (handle)
-                    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
             }
         }
         // Let go meanwhile: the rows are freed here, not on the window's thread.
@@ -223,7 +207,7 @@ void RegisterReader::deliver(quint64 read, bool earlier, Rows rows)
     }
     m_reading = false;
     if (!rows)
-        Q_EMIT earlierRowsFailed();
+        Q_EMIT readFailed();
     else if (earlier)
         Q_EMIT earlierRowsRead(rows);
     else

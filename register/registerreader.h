@@ -73,7 +73,7 @@ Q_SIGNALS:
     // The whole account as readArranged() asked for it.
     void rowsRead(const RegisterReader::Rows &rows);
     // The rows could not be read.
-    void earlierRowsFailed();
+    void readFailed();
 
 private:
     struct Channel;

@@ -537,7 +537,7 @@ bool setOpeningBalance(AppState *app, const QString &accountId, qint64 amount, c
     return guard.finish(written && clearStartingBalance(app, accountId)) == WriteResult::Written;
 }
 
-int backfillOpeningBalances(AppState *app)
+int backfillOpeningBalances(AppState *app, bool *foundBusy)
 {
     TransactionRepository *transactions = app->transactionRepository();
     int migrated = 0;
@@ -572,6 +572,8 @@ int backfillOpeningBalances(AppState *app)
         if (!date.isValid())
             date = QDate::currentDate();
         if (!migrateStartingBalance(app, account, date)) {
+            if (foundBusy && app->database()->lastFailure().isBusy())
+                *foundBusy = true;
             qWarning() << "Opening balance backfill failed for account" << account.id << "— leaving startingBalance intact";
             continue;
         }

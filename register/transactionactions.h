@@ -109,8 +109,9 @@ bool saveSplitLines(AppState *app, const Transaction &transaction, const QList<S
 
 bool setOpeningBalance(AppState *app, const QString &accountId, qint64 amount, const QDate &date);
 // Turns legacy starting balances into opening-balance transactions; returns
-// how many accounts were migrated.
-int backfillOpeningBalances(AppState *app);
+// how many accounts were migrated. `foundBusy` is set when an account was
+// left because another program held the database.
+int backfillOpeningBalances(AppState *app, bool *foundBusy = nullptr);
 std::optional<Transaction> positiveLiabilityOpeningBalance(AppState *app, const QString &accountId);
 // Turns the sign of the opening balance that positiveLiabilityOpeningBalance
 // gave, while it is stored as shown and still offered for the repair.

@@ -22,6 +22,10 @@ BackupExportResult exportToFile(QSqlDatabase &connection, const QString &path,
         result.outcome = stop ? BackupExportResult::Stopped : BackupExportResult::ArchiveFailed;
         return result;
     }
+    if (stop) {
+        result.outcome = BackupExportResult::Stopped;
+        return result;
+    }
     // Written beside the target and moved over it at the end, so a failed
     // write never leaves a damaged backup under the chosen name.
     if (FileWriting::saveWhole(path, buffer.data(), &result.reason))

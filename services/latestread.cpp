@@ -1,23 +1,11 @@
 #include "services/latestread.h"
 
 #include "data/database.h"
+#include "data/staleread.h"
 
 #include <QMetaObject>
 #include <QSqlDatabase>
 #include <QTimer>
-
-#include <sqlite3.h>
-
-namespace {
-
-struct StaleRead
-{
-    std::shared_ptr<std::atomic<quint64>> current;
-    quint64 read;
-    bool stale() const { return current->load() != read; }
-};
-
-} // namespace
 
 LatestRead::LatestRead(Database *database, QObject *parent)
     : QObject(parent)
@@ -109,16 +97,12 @@ void LatestRead::runThread()
             database = std::make_unique<Database>();
             database->open(path);
         }
-        sqlite3 *handle = database->nativeHandle();
-        if (handle) {
-            sqlite3_progress_handler(handle, 10000, [](void *context) {
-                return static_cast<const StaleRead *>(context)->stale() ? 1 : 0;
-            }, &stale);
+        std::function<void()> finish;
+        {
+            const InterruptWhenStale interrupt(*database, stale);
+            // A connection that failed to open fails the read's queries.
+            finish = job(*database);
         }
-        // A connection that failed to open fails the read's queries.
-        std::function<void()> finish = job(*database);
-        if (handle)
-            sqlite3_progress_handler(handle, 0, nullptr, nullptr);
         // Let go meanwhile: the result is freed here, not on the caller's thread.
         if (stale.stale())
             continue;

@@ -319,9 +319,6 @@ void MainWindow::setupAccountList()
     // drop handling: the order is saved once the drop has finished.
     connect(m_accountList->model(), &QAbstractItemModel::rowsMoved, this, &MainWindow::saveAccountOrder,
         Qt::QueuedConnection);
-    // Once a rebuild has put its rows in, the panel knows how narrow it may be.
-    connect(m_accountList->model(), &QAbstractItemModel::rowsInserted, this, &MainWindow::fitAccountPanelToRows,
-        Qt::QueuedConnection);
 
     m_totalsFooter = new QLabel;
     m_totalsFooter->setObjectName(QStringLiteral("totalsFooter"));
@@ -491,6 +488,9 @@ void MainWindow::rebuildAccountList()
         item->setSizeHint(QSize(viewportWidth, row->sizeHint().height() + kItemVerticalPadding));
         balances.append(std::move(entry));
     }
+    // Once its rows are laid out, the panel knows how narrow it may be:
+    // measured once for the whole list.
+    QTimer::singleShot(0, this, &MainWindow::fitAccountPanelToRows);
 
     m_balances = std::move(read);
     m_staleBalances.clear();

@@ -89,6 +89,30 @@ private Q_SLOTS:
         }
     }
 
+    // Preferences set while another program holds the database wait for
+    // their turn: one removed meanwhile does not come back, and the rest
+    // are written by the program's end at the latest.
+    void preferencesWaitingForTheLock()
+    {
+        DatabaseFixture f;
+        PreferencesRepository preferences(f.database.get());
+        {
+            LockHolder other(f.dir.filePath(QStringLiteral("tallyra.db")));
+            QVERIFY(other.isHolding());
+            QVERIFY(preferences.set(QStringLiteral("cursor"), QStringLiteral("page 3")));
+            QVERIFY(preferences.set(QStringLiteral("theme"), QStringLiteral("dark")));
+            QCOMPARE(preferences.value(QStringLiteral("cursor")), QStringLiteral("page 3"));
+            QCOMPARE(preferenceCount(f, QStringLiteral("theme")), 0);
+            QVERIFY(other.release());
+        }
+        QVERIFY(preferences.remove(QStringLiteral("cursor")));
+        QVERIFY(!preferences.get(QStringLiteral("cursor")));
+        preferences.flush();
+        QCOMPARE(preferenceCount(f, QStringLiteral("cursor")), 0);
+        QCOMPARE(preferenceCount(f, QStringLiteral("theme")), 1);
+        QCOMPARE(preferences.value(QStringLiteral("theme")), QStringLiteral("dark"));
+    }
+
     // SQLite rolls a whole transaction back on its own after some failures;
     // what the caller writes afterwards is no part of it. The commit then
     // fails, and the reason is the failure that ended it.

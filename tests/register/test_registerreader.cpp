@@ -136,7 +136,7 @@ private Q_SLOTS:
         RegisterReader reader(f.app()->database(), f.app()->transactionRepository());
         reader.setGate(gate.gate());
         QSignalSpy earlier(&reader, &RegisterReader::earlierRowsRead);
-        QSignalSpy failed(&reader, &RegisterReader::earlierRowsFailed);
+        QSignalSpy failed(&reader, &RegisterReader::readFailed);
         QVERIFY(reader.readNewest(big.id, 300));
         QVERIFY(gate.waitForArrival());
         // The table the thread is about to read is gone.
