@@ -6,7 +6,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,6 +19,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -57,16 +57,28 @@ constexpr int kDefaultBusyTimeoutMs = 10000;
 
 // The driver closes the SQLite handle when it cannot open the file, and the
 // operating system's reason goes with it: ask the file system once more.
+// The file itself is never opened here: closing a descriptor of the
+// database or its journal would drop the locks that this process's other
+// connections hold on it. 0 when it can be opened or made.
 int openFileError(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    const bool existed = QFileInfo::exists(path);
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    struct stat status;
+    if (::stat(name.constData(), &status) == 0) {
+        if (S_ISDIR(status.st_mode))
+            return EISDIR;
+        return ::access(name.constData(), R_OK | W_OK) == 0 ? 0 : errno;
+    }
+    if (errno != ENOENT)
+        return errno;
+    // Not there yet: whether a file can be made beside it, under a name
+    // nobody else uses.
+    QByteArray probe = name + ".probe-XXXXXX";
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
     if (fd < 0)
         return errno;
     ::close(fd);
-    if (!existed)
-        ::unlink(name.constData());
+    ::unlink(probe.constData());
     return 0;
 }
 
