@@ -396,11 +396,14 @@ void RegisterModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= ColumnCount)
         return;
-    // Other orders need every row: they apply once the rest has been read.
-    // By date the rows not read yet only change ends.
+    // Other orders need every row: its owner may read them so ordered,
+    // else they apply once the rest has been read. By date the rows not
+    // read yet only change ends.
     m_deferredSort.reset();
     if (m_pendingRows > 0 && column != DateColumn) {
         m_deferredSort = std::make_pair(column, order);
+        if (m_sortHandler)
+            m_sortHandler(column, order);
         Q_EMIT sortChanged(column, order);
         return;
     }

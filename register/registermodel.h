@@ -94,6 +94,9 @@ public:
     void setNewestRows(const TransactionRepository::RegisterNewest &newest);
     // True while rows stand in for ones not read yet.
     bool hasPendingRows() const { return m_pendingRows > 0; }
+    // Every row a sort here puts in order: those held, listed or not, and
+    // those still being read.
+    int accountRowCount() const { return int(m_rows.size()) + m_pendingRows; }
     // Fills in the rows setNewestRows() left out: `earlier` are the rows
     // dated before the newest ones, as TransactionRepository reads them,
     // arranged by date; its lists have room for the rows held here, which

@@ -126,7 +126,7 @@ void RegisterScreen::setupTable()
     // Many rows are sorted by the reader on its thread: the order shown
     // changes when they come.
     m_model->setSortHandler([this](int, Qt::SortOrder) {
-        if (m_accountId.isEmpty() || m_model->listRowCount() <= kSortHereRows)
+        if (m_accountId.isEmpty() || m_model->accountRowCount() <= kSortHereRows)
             return false;
         load(true);
         return true;

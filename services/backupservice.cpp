@@ -672,6 +672,8 @@ private:
         QJsonObject object = QJsonDocument::fromJson(data).object();
         if (object.isEmpty() && counted)
             m_result.errors.append(tr("%1: invalid JSON").arg(entry.path));
+        // The decoded bytes go back before the row's values are made from
+        // the object: kept by the allocator, the values would come on top.
         if (data.size() > kLargeRowSize) {
             data = QByteArray();
             releaseMemory();

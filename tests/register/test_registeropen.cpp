@@ -363,6 +363,32 @@ private Q_SLOTS:
         QCOMPARE(h.model()->buffer().memo, QStringLiteral("Typed memo"));
     }
 
+    // A header click while the earlier rows are still being read lets that
+    // read go and reads the account once more, in the new order.
+    void sortingDuringTheReadReadsOnce()
+    {
+        ReadGate gate;
+        RegisterHarness h;
+        const std::optional<SmallAndBig> accounts = addSmallAndBig(h.fixture(), 21000, 30, 1);
+        QVERIFY(accounts);
+        h.show(accounts->small.id);
+        h.screen()->loader()->reader()->setGate(gate.gate());
+        h.screen()->setAccount(accounts->big.id);
+        QVERIFY(gate.waitForArrival());
+        QVERIFY(h.screen()->readingEarlierRows());
+
+        h.table()->horizontalHeader()->setSortIndicator(RegisterModel::PayeeColumn, Qt::AscendingOrder);
+        QVERIFY(gate.waitForArrival());
+        QTRY_COMPARE(gate.leftStale(), 1);
+        gate.open();
+        QVERIFY(waitForRows(*h.screen()));
+        QCOMPARE(h.model()->sortColumn(), int(RegisterModel::PayeeColumn));
+        QCOMPARE(registerLines(*h.model()), fullReadLines(h.app(), *h.screen()));
+        QTest::qWait(300);
+        QVERIFY(!h.screen()->loader()->reader()->isReading());
+        QCOMPARE(gate.leftStale(), 1);
+    }
+
     void switchingAwayDropsTheRowsStillBeingRead()
     {
         RegisterHarness h;
