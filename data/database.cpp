@@ -82,6 +82,15 @@ int openFileError(const QString &path)
     return 0;
 }
 
+// The SQLite connection under the driver's; null when there is none.
+sqlite3 *nativeHandleOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
+}
+
 // Why the write-ahead log or its shared-memory file cannot be made beside
 // the database; 0 when both can.
 int journalFileError(const QString &path)
@@ -231,9 +240,7 @@ bool Database::open(const QString &path)
     pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     // Decades of history: keep the hot pages of the tables and indexes in memory.
     pragma.exec(QStringLiteral("PRAGMA cache_size=-65536"));
-    const QVariant handle = m_db.driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        m_handle = *static_cast<sqlite3 *const *>(handle.data());
+    m_handle = nativeHandleOf(m_db);
     // Migrations read stamps with the program's own reader.
     SqlValues::registerStampFunction(m_handle);
     if (m_handle) {
@@ -266,11 +273,9 @@ void Database::failOpen(const QSqlError &error, const QString &path)
             m_lastFailure.m_systemError = journalFileError(path);
         // Files that can be made but not grown (a full disk): SQLite's
         // record is the failed write's own.
-        const QVariant handle = m_db.driver()->handle();
-        if (m_lastFailure.m_systemError == 0 && primary == SQLITE_IOERR && handle.isValid()
-            && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-            m_lastFailure.m_systemError = sqlite3_system_errno(*static_cast<sqlite3 *const *>(handle.data()));
-        }
+        sqlite3 *handle = nativeHandleOf(m_db);
+        if (m_lastFailure.m_systemError == 0 && primary == SQLITE_IOERR && handle)
+            m_lastFailure.m_systemError = sqlite3_system_errno(handle);
     }
     qCritical() << "Failed to open database:" << error.text();
 }

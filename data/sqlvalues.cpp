@@ -115,16 +115,12 @@ void stampFunction(sqlite3_context *context, int, sqlite3_value **values)
 QDateTime readStamp(QStringView text)
 {
     text = text.trimmed();
-    if (text.size() < 10 || unitAt(text, 4) != u'-' || unitAt(text, 7) != u'-')
+    if (text.size() < 10)
         return QDateTime();
-    const int year = digits(text, 0, 4);
-    const int month = digits(text, 5, 2);
-    const int day = digits(text, 8, 2);
-    if (year < 0 || month < 0 || day < 0)
+    const std::optional<QDate> read = fastIsoDate(text.first(10));
+    if (!read || !read->isValid())
         return QDateTime();
-    const QDate date(year, month, day);
-    if (!date.isValid())
-        return QDateTime();
+    const QDate date = *read;
 
     int hour = 0;
     int minute = 0;
