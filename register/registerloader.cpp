@@ -138,7 +138,8 @@ bool RegisterLoader::applyChanges()
 
 void RegisterLoader::takeEarlierRows(const RegisterReader::Rows &rows)
 {
-    if (!m_model->completeRows(std::move(*rows)))
+    // Rows nobody waits for any more are left to the reader to free.
+    if (!m_model->hasPendingRows() || !m_model->completeRows(std::move(*rows)))
         return;
     if (!applyChanges()) {
         Q_EMIT reloadNeeded();
@@ -149,9 +150,7 @@ void RegisterLoader::takeEarlierRows(const RegisterReader::Rows &rows)
 
 void RegisterLoader::dropWaitingRows()
 {
-    if (m_waiting && m_waiting.use_count() == 1)
-        RegisterArranging::releaseElsewhere(std::move(*m_waiting));
-    m_waiting.reset();
+    RegisterReader::release(std::exchange(m_waiting, nullptr));
 }
 
 void RegisterLoader::takeRows(const RegisterReader::Rows &rows)

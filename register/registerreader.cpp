@@ -60,14 +60,13 @@ void keepThread(QThread *thread)
     }, Qt::QueuedConnection);
 }
 
-// Rows nobody takes are freed off the window's thread.
-void dropElsewhere(RegisterReader::Rows rows)
+} // namespace
+
+void RegisterReader::release(Rows rows)
 {
     if (rows && rows.use_count() == 1)
         RegisterArranging::releaseElsewhere(std::move(*rows));
 }
-
-} // namespace
 
 RegisterReader::RegisterReader(Database *database, TransactionRepository *transactions, QObject *parent)
     : QObject(parent)
@@ -163,15 +162,20 @@ void RegisterReader::start(Job job)
         });
         return;
     }
-    auto gateLeft = std::make_shared<std::atomic<bool>>(false);
-    m_gatesLeft.removeIf([](const std::shared_ptr<std::atomic<bool>> &left) { return left->load(); });
-    m_gatesLeft.append(gateLeft);
+    // Only a thread with a gate is waited for when the reader goes.
+    std::shared_ptr<std::atomic<bool>> gateLeft;
+    if (m_gate) {
+        gateLeft = std::make_shared<std::atomic<bool>>(false);
+        m_gatesLeft.removeIf([](const std::shared_ptr<std::atomic<bool>> &left) { return left->load(); });
+        m_gatesLeft.append(gateLeft);
+    }
     QThread *thread = QThread::create([read, job = std::move(job), path, gate = m_gate, gateLeft,
                                           current = m_currentRead, channel = m_channel] {
         const StaleRead stale{current, read};
-        if (gate)
+        if (gate) {
             gate([stale] { return stale.stale(); });
-        gateLeft->store(true);
+            gateLeft->store(true);
+        }
         if (stale.stale())
             return;
         Rows rows;
@@ -202,7 +206,7 @@ void RegisterReader::start(Job job)
 void RegisterReader::deliver(quint64 read, bool earlier, Rows rows)
 {
     if (read != m_read || !m_reading) {
-        dropElsewhere(std::move(rows));
+        release(std::move(rows));
         return;
     }
     m_reading = false;
@@ -213,5 +217,5 @@ void RegisterReader::deliver(quint64 read, bool earlier, Rows rows)
     else
         Q_EMIT rowsRead(rows);
     // Whoever took the rows moved them out; what is left is freed elsewhere.
-    dropElsewhere(std::move(rows));
+    release(std::move(rows));
 }

@@ -30,6 +30,8 @@ class RegisterReader : public QObject
 
 public:
     using Rows = std::shared_ptr<RegisterArranged>;
+    // Lets go of rows; the last holder frees them off the window's thread.
+    static void release(Rows rows);
 
     // `transactions` serves the reads on the calling thread; the database's
     // file is opened again for the thread's own reads.
