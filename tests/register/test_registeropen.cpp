@@ -389,6 +389,30 @@ private Q_SLOTS:
         QCOMPARE(gate.leftStale(), 1);
     }
 
+    // A read on the thread that fails (here another connection holds the
+    // database whole) leaves no empty register: the rows are read here.
+    void aFailedReadOnTheThreadReadsTheRowsHere()
+    {
+        RegisterHarness h;
+        AppFixture &f = h.fixture();
+        const std::optional<SmallAndBig> accounts = addSmallAndBig(f);
+        QVERIFY(accounts);
+        h.show(accounts->small.id);
+        h.model()->sort(RegisterModel::PayeeColumn, Qt::AscendingOrder);
+        // This connection keeps the lock of its first write.
+        QVERIFY(f.execSql(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")));
+        QVERIFY(f.execSql(QStringLiteral("UPDATE accounts SET name = name")));
+        QSignalSpy failed(h.screen()->loader()->reader(), &RegisterReader::readFailed);
+        h.screen()->setAccount(accounts->big.id);
+        QVERIFY(failed.wait(60000));
+        QVERIFY(!h.screen()->loader()->isReading());
+        const QStringList lines = registerLines(*h.model());
+        QVERIFY(lines.size() > 100);
+        QCOMPARE(lines, fullReadLines(h.app(), *h.screen()));
+        QVERIFY(f.execSql(QStringLiteral("PRAGMA locking_mode=NORMAL")));
+        QVERIFY(f.execSql(QStringLiteral("UPDATE accounts SET name = name")));
+    }
+
     void switchingAwayDropsTheRowsStillBeingRead()
     {
         RegisterHarness h;
