@@ -13,7 +13,7 @@ RegisterCommitBuilder::RegisterCommitBuilder(AppState *app, const QString &accou
 }
 
 RegisterCommitBuilder::Commit RegisterCommitBuilder::build(const RegisterModel &model,
-    const std::optional<Transaction> &stored) const
+    const std::optional<Transaction> &stored, const std::optional<Transaction> &storedPartner) const
 {
     Commit commit;
     commit.isNew = !stored;
@@ -57,6 +57,7 @@ RegisterCommitBuilder::Commit RegisterCommitBuilder::build(const RegisterModel &
     Transaction &transaction = commit.transaction;
     if (stored) {
         commit.copy = stored;
+        commit.partnerCopy = storedPartner;
         transaction = *stored;
         markEdited(transaction);
     } else {
@@ -89,7 +90,7 @@ WriteResult RegisterCommitBuilder::write(const Commit &commit) const
         return TransactionActions::insertNewTransaction(m_app, commit.transaction, commit.counterpart);
     if (!commit.copy)
         return WriteResult::Failed;
-    return TransactionActions::updateTransaction(m_app, commit.transaction, *commit.copy);
+    return TransactionActions::updateTransaction(m_app, commit.transaction, *commit.copy, commit.partnerCopy);
 }
 
 QString RegisterCommitBuilder::categoryId(const RegisterModel::EditBuffer &buffer) const

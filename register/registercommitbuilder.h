@@ -44,13 +44,18 @@ public:
         // The row as the register showed it, for an edit: the write happens
         // only while it is still what is stored.
         std::optional<Transaction> copy;
+        // The other leg of an edited transfer as read when the edit began:
+        // the write happens only while it still holds that amount and date.
+        std::optional<Transaction> partnerCopy;
     };
 
     RegisterCommitBuilder(AppState *app, const QString &accountId);
 
     // The row to write for the model's edit buffer: a new transaction, or
-    // `stored` (the row being edited) changed as typed.
-    Commit build(const RegisterModel &model, const std::optional<Transaction> &stored = std::nullopt) const;
+    // `stored` (the row being edited) changed as typed, `storedPartner`
+    // being the other leg of a transfer as read with it.
+    Commit build(const RegisterModel &model, const std::optional<Transaction> &stored = std::nullopt,
+        const std::optional<Transaction> &storedPartner = std::nullopt) const;
     // Writes a commit that was not refused: both legs of a transfer or
     // neither, only into live accounts and only over an unchanged row.
     WriteResult write(const Commit &commit) const;

@@ -445,7 +445,7 @@ RegisterModel::EditedRow RegisterModel::editedRow() const
     if (index >= 0) {
         const RegisterRow &row = m_rows[m_order[index]];
         edited.id = row.transaction.id;
-        edited.typed = !(m_buffer == bufferFor(row));
+        edited.typed = !(m_buffer == bufferAsBegun(row));
     }
     return edited;
 }
@@ -459,7 +459,7 @@ void RegisterModel::restoreEditedRow(const EditedRow &edited)
     if (edited.existing && m_editingRow < 0)
         resetNewRow();
     else if (edited.existing && !edited.typed)
-        m_buffer = bufferFor(rowAt(m_editingRow));
+        beginEdit(rowAt(m_editingRow));
 }
 
 void RegisterModel::setRows(QList<RegisterRow> rows)
@@ -687,6 +687,8 @@ void RegisterModel::setEditingRow(int row)
 {
     const int previous = m_editingRow;
     m_editingRow = row;
+    if (row < 0)
+        m_editedCopy.reset();
     refreshRow(previous);
     if (row >= 0)
         refreshRow(row);
@@ -714,7 +716,31 @@ void RegisterModel::loadRowForEditing(int viewRow, const QString &categoryText)
         return;
     RegisterRow row = rowAt(viewRow);
     row.categoryName = categoryText;
+    beginEdit(row);
+}
+
+void RegisterModel::beginEdit(const RegisterRow &row)
+{
     m_buffer = bufferFor(row);
+    m_editedCopy = EditedCopy{row, m_partnerReader ? m_partnerReader(row.transaction) : std::nullopt};
+}
+
+RegisterModel::EditBuffer RegisterModel::bufferAsBegun(const RegisterRow &held) const
+{
+    if (m_editedCopy && m_editedCopy->row.transaction.id == held.transaction.id)
+        return bufferFor(m_editedCopy->row);
+    return bufferFor(held);
+}
+
+RegisterModel::EditedCopy RegisterModel::editedCopy() const
+{
+    if (m_editingRow < 0 || listIndex(m_editingRow) < 0)
+        return EditedCopy();
+    const RegisterRow &held = rowAt(m_editingRow);
+    if (m_editedCopy && m_editedCopy->row.transaction.id == held.transaction.id)
+        return *m_editedCopy;
+    // Put under edit without being loaded: its edit begins now.
+    return EditedCopy{held, m_partnerReader ? m_partnerReader(held.transaction) : std::nullopt};
 }
 
 RegisterModel::EditBuffer RegisterModel::bufferFor(const RegisterRow &row) const
@@ -1061,7 +1087,7 @@ void RegisterModel::applyChanges(const QList<Transaction> &before, const QList<R
     const int editedIndex = m_editingRow >= 0 ? listIndex(m_editingRow) : -1;
     const int editedRecord = editedIndex >= 0 ? m_order[editedIndex] : -1;
     const QString editedId = editedRecord >= 0 ? m_rows[editedRecord].transaction.id : QString();
-    const bool typed = editedRecord >= 0 && !(m_buffer == bufferFor(m_rows[editedRecord]));
+    const bool typed = editedRecord >= 0 && !(m_buffer == bufferAsBegun(m_rows[editedRecord]));
     // Sorted by balance, every row after the change may move.
     const bool resort = m_sortColumn == BalanceColumn;
     if (resort)
@@ -1180,7 +1206,7 @@ void RegisterModel::applyChanges(const QList<Transaction> &before, const QList<R
     } else if (stillEdited) {
         m_editingRow = displayIndexOf(editedRecord) + viewOffset();
         if (!typed)
-            m_buffer = bufferFor(m_rows[editedRecord]);
+            beginEdit(m_rows[editedRecord]);
     }
     if (resort)
         endResetModel();

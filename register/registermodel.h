@@ -164,6 +164,22 @@ public:
     void resetNewRow();
     void loadRowForEditing(int viewRow, const QString &categoryText);
 
+    // The existing row under edit as it stood when its edit began, with the
+    // other leg of a transfer as read then: its write expects both still
+    // stored so. Kept while the row is typed into, whatever the rows listed
+    // meanwhile; taken again when the rows change under a row not typed
+    // into, whose edit then begins on what is stored now.
+    struct EditedCopy
+    {
+        RegisterRow row;
+        std::optional<Transaction> partner;
+    };
+    // Reads the other leg of a transfer when an edit of a row begins.
+    using PartnerReader = std::function<std::optional<Transaction>(const Transaction &)>;
+    void setPartnerReader(PartnerReader reader) { m_partnerReader = std::move(reader); }
+    // The copy of the row under edit; empty (no id) while none is.
+    EditedCopy editedCopy() const;
+
     EditBuffer &buffer() { return m_buffer; }
     const EditBuffer &buffer() const { return m_buffer; }
     // The buffer text shown in a column 0 to 7.
@@ -223,6 +239,11 @@ private:
 
     // The buffer as loaded from a row.
     EditBuffer bufferFor(const RegisterRow &row) const;
+    // Loads the buffer from the row and takes the edit's copy of it.
+    void beginEdit(const RegisterRow &row);
+    // The buffer the edit of the held row began with: typing is what
+    // differs from it, not what differs from the row held now.
+    EditBuffer bufferAsBegun(const RegisterRow &held) const;
     // The amount text that counts: payment when filled, else deposit.
     QString bufferAmountText() const;
     bool isBufferRow(int viewRow) const;
@@ -296,6 +317,8 @@ private:
     bool m_liabilityAccount = false;
     int m_editingRow = -1;
     EditBuffer m_buffer;
+    std::optional<EditedCopy> m_editedCopy;
+    PartnerReader m_partnerReader;
     Currency m_currency = Currency::USD;
     QHash<QString, Currency> m_accountCurrencies;
     QFont m_amountFont;

@@ -85,6 +85,10 @@ void RegisterScreen::setupTable()
     m_model->setTieOrder([this](const Transaction &transaction) {
         return m_app->transactionRepository()->idsAtMoment(m_accountId, transaction.date, transaction.createdAt);
     });
+    // A transfer leg's edit expects the other leg as it was when the edit
+    // began, as the transaction form does; the legs may disagree already.
+    m_model->setPartnerReader(
+        [this](const Transaction &leg) { return TransactionActions::readTransferPartner(m_app, leg); });
     m_delegate = new RegisterDelegate(m_app, this);
     m_table->setModel(m_model);
     m_table->setItemDelegate(m_delegate);
@@ -426,8 +430,10 @@ void RegisterScreen::commitCurrentRow()
     const int editingRow = m_model->editingRow();
     const bool isNew = editingRow == -1 || m_model->isNewRow(editingRow);
     const RegisterCommitBuilder builder(m_app, m_accountId);
-    const RegisterCommitBuilder::Commit commit = builder.build(*m_model,
-        isNew ? std::nullopt : std::optional<Transaction>(transactionAt(editingRow)));
+    const RegisterModel::EditedCopy edited = isNew ? RegisterModel::EditedCopy() : m_model->editedCopy();
+    const RegisterCommitBuilder::Commit commit = isNew
+        ? builder.build(*m_model)
+        : builder.build(*m_model, edited.row.transaction, edited.partner);
     if (!showRefusal(commit)) {
         // The cell that holds the unknown category is where to fix it.
         if (commit.refusal == RegisterCommitBuilder::Refusal::CategoryUnknown)

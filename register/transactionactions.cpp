@@ -118,13 +118,14 @@ bool migrateStartingBalance(AppState *app, const Account &account, const QDate &
 }
 
 // Inside a guarded write: the edited row and its transfer partner. The
-// partner must still hold the amount and date it held when the window read
-// its leg (`partnerCopy`): a pull may have brought one leg of a change made
-// on another device, and writing over it would lose that change everywhere.
-// A partner deleted on its own is left alone. Changing the amount or date
-// moves the other leg too, and only into a live account (a pull may have
-// deleted that account before its rows); otherwise nothing is written and
-// the guard says why.
+// partner must still hold the amount and date it held when the edit began
+// (`partnerCopy`, read then, never assumed to mirror the edited leg: the
+// legs may already disagree): a pull may have brought one leg of a change
+// made on another device, and writing over it would lose that change
+// everywhere. A partner deleted on its own is left alone. Changing the
+// amount or date moves the other leg too, and only into a live account (a
+// pull may have deleted that account before its rows); otherwise nothing
+// is written and the guard says why.
 bool writeEdited(AppState *app, UserWrite &guard, const Transaction &edited, const Transaction &stored,
     const std::optional<Transaction> &partnerCopy)
 {
@@ -158,27 +159,6 @@ bool writeEditedWithSplitLines(AppState *app, UserWrite &guard, const Transactio
     const std::optional<Transaction> &partnerCopy, const QList<SplitLine> &lines)
 {
     return writeEdited(app, guard, edited, stored, partnerCopy) && saveSplitLines(app, edited, lines);
-}
-
-// The other leg as a form reads it, together with the leg it opens on.
-std::optional<Transaction> readPartner(AppState *app, const Transaction &leg)
-{
-    if (leg.transferLinkId.isEmpty())
-        return std::nullopt;
-    return app->transactionRepository()->findById(leg.transferLinkId);
-}
-
-// A window that shows one leg (a register row) shows it as one half of a
-// whole transfer: the other leg as it read it is that leg's mirror.
-std::optional<Transaction> mirroredPartner(const Transaction &leg)
-{
-    if (leg.transferLinkId.isEmpty())
-        return std::nullopt;
-    Transaction partner;
-    partner.id = leg.transferLinkId;
-    partner.amount = -leg.amount;
-    partner.date = leg.date;
-    return partner;
 }
 
 std::optional<Transaction> liabilityOpeningBalance(AppState *app, const QString &accountId)
@@ -282,9 +262,11 @@ bool confirmDelete(AppState *app, Transaction transaction, QWidget *parent)
     return false;
 }
 
-WriteResult updateTransaction(AppState *app, const Transaction &edited, const Transaction &copy)
+std::optional<Transaction> readTransferPartner(AppState *app, const Transaction &leg)
 {
-    return updateTransaction(app, edited, copy, mirroredPartner(copy));
+    if (leg.transferLinkId.isEmpty())
+        return std::nullopt;
+    return app->transactionRepository()->findById(leg.transferLinkId);
 }
 
 WriteResult updateTransaction(AppState *app, const Transaction &edited, const Transaction &copy,
@@ -338,7 +320,7 @@ bool editTransaction(AppState *app, Transaction transaction, const TypedEntry &t
 {
     if (transaction.id.isEmpty())
         return false;
-    const std::optional<Transaction> partnerCopy = readPartner(app, transaction);
+    const std::optional<Transaction> partnerCopy = readTransferPartner(app, transaction);
     TransactionFormDialog dialog(app, transaction, parent);
     if (typed.values.id != transaction.id) {
         dialog.prefill(typed.values);
@@ -362,7 +344,7 @@ bool editSplits(AppState *app, Transaction transaction, QWidget *parent)
 {
     if (transaction.id.isEmpty())
         return false;
-    const std::optional<Transaction> partnerCopy = readPartner(app, transaction);
+    const std::optional<Transaction> partnerCopy = readTransferPartner(app, transaction);
     const QList<SplitLine> current = app->splitLineRepository()->listByTransaction(transaction.id);
     SplitEditorDialog dialog(app, transaction.amount, current, accountCurrency(app, transaction.accountId), parent);
     return runUntilSaved(app, dialog, parent, [&]() -> Attempt {

@@ -93,12 +93,16 @@ Transaction makeTransferCounterpart(AppState *app, Transaction &transaction, con
 // its split lines, all or nothing, and only into live accounts.
 WriteResult insertNewTransaction(AppState *app, const Transaction &transaction,
     const std::optional<Transaction> &counterpart = std::nullopt, const QList<SplitLine> &splitLines = {});
+// The other leg of a transfer as stored now (deleted or not), read when an
+// edit of `leg` begins for the write to expect; none for a plain row or a
+// leg whose partner is not stored here.
+std::optional<Transaction> readTransferPartner(AppState *app, const Transaction &leg);
 // Writes the edited transaction while its stored row is still `copy` (the
 // row the edit was made from) and the other leg of a transfer still holds
-// the amount and date of `partnerCopy` (read with the copy); without one,
-// the other leg is expected to mirror the copy. A changed amount or date
-// moves the other leg too (negated amount, same date). Both or neither.
-WriteResult updateTransaction(AppState *app, const Transaction &edited, const Transaction &copy);
+// the amount and date of `partnerCopy` (read when the edit began, as
+// readTransferPartner() gives it), however far apart the two legs were
+// then. A changed amount or date moves the other leg too (negated amount,
+// same date). Both or neither.
 WriteResult updateTransaction(AppState *app, const Transaction &edited, const Transaction &copy,
     const std::optional<Transaction> &partnerCopy);
 // Soft-deletes the transaction and its live transfer partner, both or

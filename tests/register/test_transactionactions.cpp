@@ -9,6 +9,7 @@
 #include "register/transactionactions.h"
 #include "register/writeresultprompt.h"
 #include "services/accountoperations.h"
+#include "services/backupservice.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,85 @@ bool deleteByPull(AppFixture &f, const QString &table, const QString &id)
 {
     return f.execSql(QStringLiteral("UPDATE %1 SET deleted_at = '2024-05-01T00:00:00Z', version = version + 1 "
                                     "WHERE id = '%2'").arg(table, id));
+}
+
+// A row as a pull writes it: the server's version and stamp, nothing
+// pending. No window hears of it.
+bool writeAsPulled(AppFixture &f, const QString &id, const QString &changes)
+{
+    return f.execSql(QStringLiteral("UPDATE transactions SET %1, version = version + 1, sync_status = 'synced', "
+                                    "server_id = 'srv-' || id, updated_at = '%2' WHERE id = '%3'")
+                         .arg(changes, QDateTime::currentDateTimeUtc().addSecs(60).toString(Qt::ISODate), id));
+}
+
+// When an edit was made: the steps of a test happen within one second, and
+// which came last decides what a keep-newer restore keeps.
+bool stampAt(AppFixture &f, const QString &id, int hoursAgo)
+{
+    return f.execSql(QStringLiteral("UPDATE transactions SET updated_at = '%1' WHERE id = '%2'")
+                         .arg(QDateTime::currentDateTimeUtc().addSecs(-3600 * hoursAgo).toString(Qt::ISODate), id));
+}
+
+// An edit of one leg as the form makes it, the other leg as read with it.
+bool editLeg(AppFixture &f, const QString &id, const std::function<void(Transaction &)> &change)
+{
+    const Transaction leg = reread(f, id);
+    Transaction edited = leg;
+    change(edited);
+    markEdited(edited);
+    return updateTransaction(f.app(), edited, leg, readTransferPartner(f.app(), leg)) == WriteResult::Written;
+}
+
+// Takes the transfer out -> in (Checking -100.00 on 3/15 to Savings) apart,
+// the way each path leaves it.
+bool makeApart(AppFixture &f, const QString &how, const QString &out, const QString &in, const QString &savingsId)
+{
+    BackupService *backups = f.app()->backupService();
+    // Another device moved the pair to 150.00 on 3/20; only the Savings
+    // leg arrived before the pull was cut.
+    const QString moved = QStringLiteral("amount = 15000, date = '2024-03-20'");
+    if (how == QLatin1String("pull cut"))
+        return writeAsPulled(f, in, moved);
+    if (how == QLatin1String("pulled into a deleted account")) {
+        // The account was deleted here and the deletion synced; a device
+        // that had not seen it moved the pair, and its Savings leg came.
+        return f.app()->accountOperations()->deleteAccount(savingsId) == WriteResult::Written
+            && writeAsPulled(f, in, moved + QStringLiteral(", deleted_at = NULL"));
+    }
+    if (how == QLatin1String("keep newer")) {
+        // An older backup restored over everything, a memo edited on the
+        // Savings leg, then a backup of the pair at 150.00 restored keeping
+        // the newer rows: its Checking leg is newer, its Savings leg older.
+        if (!stampAt(f, out, 3) || !stampAt(f, in, 3))
+            return false;
+        const QByteArray older = backups->exportBackup();
+        if (!editLeg(f, out, [](Transaction &t) { t.amount = -15000; }) || !stampAt(f, out, 2) || !stampAt(f, in, 2))
+            return false;
+        const QByteArray newer = backups->exportBackup();
+        return !backups->importBackup(older, BackupImportMode::ReplaceAll).aborted
+            && editLeg(f, in, [](Transaction &t) { t.memo = QStringLiteral("kept here"); }) && stampAt(f, in, 1)
+            && !backups->importBackup(newer, BackupImportMode::KeepNewer).aborted;
+    }
+    // A backup made while a pull was cut between the legs, restored over
+    // everything after a later sync had made the pair whole.
+    if (!writeAsPulled(f, in, moved))
+        return false;
+    const QByteArray whileApart = backups->exportBackup();
+    return writeAsPulled(f, out, QStringLiteral("amount = -15000, date = '2024-03-20'"))
+        && !backups->importBackup(whileApart, BackupImportMode::ReplaceAll).aborted;
+}
+
+// Types into the register row of the transaction with keys, and saves it:
+// "typed" into the memo, or 70.00 over the payment.
+void typeIntoRow(RegisterHarness &h, const QString &id, const QString &edit)
+{
+    const bool memo = edit == QLatin1String("memo");
+    h.goTo(h.model()->viewRowOfTransaction(id), memo ? RegisterModel::MemoColumn : RegisterModel::PaymentColumn);
+    h.press(Qt::Key_Return);
+    if (auto *line = qobject_cast<QLineEdit *>(h.focused()))
+        line->selectAll();
+    h.type(memo ? QStringLiteral("typed") : QStringLiteral("70.00"));
+    h.press(Qt::Key_Return, Qt::ControlModifier);
 }
 
 } // namespace
@@ -569,7 +649,7 @@ private Q_SLOTS:
             Transaction edited = shown;
             edited.amount = -25000;
             markEdited(edited);
-            const WriteResult result = updateTransaction(f.app(), edited, shown);
+            const WriteResult result = updateTransaction(f.app(), edited, shown, partnerBefore);
             WriteResultPrompt::reportRefusal(result, WriteResultPrompt::Subject::Transaction, nullptr);
         } else {
             prompts.steps = {[&](QDialog *dialog) {
@@ -704,6 +784,136 @@ private Q_SLOTS:
         QVERIFY(prompts.messages.isEmpty());
         QCOMPARE(reread(f, stored.id).memo, QStringLiteral("typed"));
         QCOMPARE(reread(f, storedPartner.id).amount, qint64(25000));
+    }
+
+    // A pair whose legs already disagree before an edit begins in the
+    // register (half of a change pulled, a restore) is edited like any other:
+    // a memo edit leaves the other leg alone, an amount edit makes the pair
+    // whole, and only an edit that would move a leg in a deleted account is
+    // refused, saying so.
+    void aPairAlreadyApartIsEditedInTheRegister_data()
+    {
+        QTest::addColumn<QString>("apart");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("refusal");
+        for (const char *edit : {"memo", "amount"}) {
+            QTest::addRow("pull cut between the legs, %s", edit) << "pull cut" << edit << "";
+            QTest::addRow("pulled leg in an account deleted here, %s", edit)
+                << "pulled into a deleted account" << edit << (qstrcmp(edit, "amount") == 0 ? "Account Deleted" : "");
+            QTest::addRow("keep-newer restore mixing the legs, %s", edit) << "keep newer" << edit << "";
+            QTest::addRow("replace-all restore of a backup made apart, %s", edit) << "replace all" << edit << "";
+        }
+    }
+
+    void aPairAlreadyApartIsEditedInTheRegister()
+    {
+        QFETCH(QString, apart);
+        QFETCH(QString, edit);
+        QFETCH(QString, refusal);
+
+        RegisterHarness h;
+        AppFixture &f = h.fixture();
+        const Account checking = f.addAccount(QStringLiteral("Checking"));
+        const Account savings = f.addAccount(QStringLiteral("Savings"), AccountType::Savings);
+        const QString out = storeTransfer(f, checking, savings, -10000).first.id;
+        const QString in = reread(f, out).transferLinkId;
+        QVERIFY(makeApart(f, apart, out, in, savings.id));
+        const Transaction outBefore = reread(f, out);
+        const Transaction inBefore = reread(f, in);
+        QVERIFY(outBefore.amount != -inBefore.amount || outBefore.date != inBefore.date);
+        const QString storedBefore = f.tableDump(QStringLiteral("transactions"));
+
+        h.show(checking.id);
+        typeIntoRow(h, out, edit);
+
+        if (!refusal.isEmpty()) {
+            QCOMPARE(h.prompts().messages.size(), 1);
+            QCOMPARE(h.prompts().messages.first().title, refusal);
+            QCOMPARE(f.tableDump(QStringLiteral("transactions")), storedBefore);
+            return;
+        }
+        QVERIFY(h.prompts().messages.isEmpty());
+        const Transaction outAfter = reread(f, out);
+        const Transaction inAfter = reread(f, in);
+        QCOMPARE(outAfter.version, outBefore.version + 1);
+        if (edit == QLatin1String("memo")) {
+            QCOMPARE(outAfter.memo, QStringLiteral("typed"));
+            QCOMPARE(outAfter.amount, outBefore.amount);
+            QCOMPARE(inAfter.amount, inBefore.amount);
+            QCOMPARE(inAfter.date, inBefore.date);
+            QCOMPARE(inAfter.version, inBefore.version);
+            return;
+        }
+        QCOMPARE(outAfter.amount, qint64(-7000));
+        QCOMPARE(inAfter.amount, qint64(7000));
+        QCOMPARE(inAfter.date, outAfter.date);
+        QCOMPARE(inAfter.memo, inBefore.memo);
+        QCOMPARE(inAfter.version, inBefore.version + 1);
+        QCOMPARE(inAfter.syncStatus, SyncStatus::Pending);
+    }
+
+    // "Changed elsewhere" is said for what changed after the edit began: the
+    // write is refused once, the register shows what is stored, and the next
+    // edit, begun on that, saves.
+    void aChangeAfterTheEditBeganIsRefusedOnce_data()
+    {
+        QTest::addColumn<bool>("transfer");
+        QTest::addColumn<QString>("pulled");
+        QTest::newRow("transfer, other leg pulled while typing") << true << "other leg";
+        QTest::newRow("transfer, this leg pulled and the register reloaded while typing") << true << "this leg";
+        QTest::newRow("plain row, pulled and the register reloaded while typing") << false << "this leg";
+    }
+
+    void aChangeAfterTheEditBeganIsRefusedOnce()
+    {
+        QFETCH(bool, transfer);
+        QFETCH(QString, pulled);
+
+        RegisterHarness h;
+        AppFixture &f = h.fixture();
+        const Account checking = f.addAccount(QStringLiteral("Checking"));
+        const Account savings = f.addAccount(QStringLiteral("Savings"), AccountType::Savings);
+        const QString out = transfer ? storeTransfer(f, checking, savings, -10000).first.id
+                                     : f.addTransaction(checking.id, QDate(2024, 3, 15), QStringLiteral("Rent"), -10000).id;
+        const QString in = reread(f, out).transferLinkId;
+        h.show(checking.id);
+
+        // Typed into the memo cell, then the cursor leaves it for the date.
+        int row = h.model()->viewRowOfTransaction(out);
+        h.goTo(row, RegisterModel::MemoColumn);
+        h.press(Qt::Key_Return);
+        h.type(QStringLiteral("first"));
+        h.goTo(row, RegisterModel::DateColumn);
+        QCOMPARE(h.model()->buffer().memo, QStringLiteral("first"));
+
+        if (pulled == QLatin1String("other leg")) {
+            QVERIFY(writeAsPulled(f, in, QStringLiteral("amount = 20000")));
+        } else {
+            QVERIFY(writeAsPulled(f, out, QStringLiteral("amount = -20000")));
+            h.screen()->reload();
+            QVERIFY(waitForRows(*h.screen()));
+            row = h.model()->viewRowOfTransaction(out);
+            QCOMPARE(h.model()->rowAt(row).transaction.amount, qint64(-20000));
+            QCOMPARE(h.model()->buffer().memo, QStringLiteral("first"));
+        }
+        const QString storedWhenSaved = f.tableDump(QStringLiteral("transactions"));
+        QSignalSpy reset(h.model(), &QAbstractItemModel::modelReset);
+        h.press(Qt::Key_Return, Qt::ControlModifier);
+
+        QCOMPARE(h.prompts().messages.size(), 1);
+        QCOMPARE(h.prompts().messages.first().title, QStringLiteral("Transaction Changed"));
+        QCOMPARE(f.tableDump(QStringLiteral("transactions")), storedWhenSaved);
+        QVERIFY(QTest::qWaitFor([&] { return !reset.isEmpty(); }));
+        QVERIFY(waitForRows(*h.screen()));
+
+        typeIntoRow(h, out, QStringLiteral("amount"));
+        QCOMPARE(h.prompts().messages.size(), 1);
+        const Transaction saved = reread(f, out);
+        QCOMPARE(saved.amount, qint64(-7000));
+        // The typing of the refused edit went with it.
+        QCOMPARE(saved.memo, QString());
+        if (transfer)
+            QCOMPARE(reread(f, in).amount, qint64(7000));
     }
 
     // A form opened on an account that is deleted before OK writes nothing,

@@ -99,7 +99,9 @@ bool AppDevice::editTransaction(const QString &id, const std::function<void(Tran
     Transaction edited = *stored;
     change(edited);
     markEdited(edited);
-    return TransactionActions::updateTransaction(m_state.get(), edited, *stored) == WriteResult::Written;
+    return TransactionActions::updateTransaction(m_state.get(), edited, *stored,
+               TransactionActions::readTransferPartner(m_state.get(), *stored))
+        == WriteResult::Written;
 }
 
 std::optional<Transaction> AppDevice::transaction(const QString &id) const
