@@ -666,7 +666,7 @@ private Q_SLOTS:
         // An import elsewhere: the register reads the account again.
         screen->loader()->reader()->setGate(gate.gate());
         f.addTransaction(big, QDate(2021, 5, 1), QStringLiteral("First import"), -100);
-        h.settle();
+        QTRY_VERIFY(screen->readingEarlierRows());
         QVERIFY(gate.waitForArrival());
         // The read ends while the window's thread is busy; a second import
         // is stored and told of before the window gets to the rows.
