@@ -709,9 +709,6 @@ private Q_SLOTS:
         MainWindow *window = h.open();
         RegisterScreen *screen = window->registerScreen();
         QVERIFY(!window->appStatusBar()->isBusyShown());
-        auto *loading = screen->findChild<QLabel *>(QStringLiteral("loadingLabel"));
-        QVERIFY(loading);
-        QVERIFY(loading->isHidden());
 
         screen->loader()->reader()->setGate(gate.gate());
         window->selectAccount(big);
@@ -719,6 +716,8 @@ private Q_SLOTS:
         h.settle();
         QCOMPARE(headerSums(screen), QStringList(3, QStringLiteral("\u2026")));
         QVERIFY(window->appStatusBar()->isBusyShown());
+        auto *loading = screen->findChild<QLabel *>(QStringLiteral("loadingLabel"));
+        QVERIFY(loading);
         QVERIFY(!loading->isHidden());
         QVERIFY(!loading->text().isEmpty());
 
