@@ -3170,6 +3170,10 @@ Your entries are still in the form.</source>
 
 Ihre Eingaben sind noch im Formular.</translation>
     </message>
+    <message>
+        <source>Loading transactions…</source>
+        <translation>Buchungen werden geladen…</translation>
+    </message>
 </context>
 <context>
     <name>ReportService</name>

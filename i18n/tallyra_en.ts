@@ -3029,6 +3029,10 @@ Your entries are still in the form.</source>
 Your entries are still in the form.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Loading transactions…</source>
+        <translation>Loading transactions…</translation>
+    </message>
 </context>
 <context>
     <name>ReportService</name>

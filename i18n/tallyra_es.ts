@@ -3170,6 +3170,10 @@ Your entries are still in the form.</source>
 
 Sus datos siguen en el formulario.</translation>
     </message>
+    <message>
+        <source>Loading transactions…</source>
+        <translation>Cargando las transacciones…</translation>
+    </message>
 </context>
 <context>
     <name>ReportService</name>

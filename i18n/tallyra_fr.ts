@@ -3170,6 +3170,10 @@ Your entries are still in the form.</source>
 
 Vos saisies sont toujours dans le formulaire.</translation>
     </message>
+    <message>
+        <source>Loading transactions…</source>
+        <translation>Chargement des transactions…</translation>
+    </message>
 </context>
 <context>
     <name>ReportService</name>

@@ -3158,6 +3158,10 @@ Your entries are still in the form.</source>
 
 入力内容はフォームに残っています。</translation>
     </message>
+    <message>
+        <source>Loading transactions…</source>
+        <translation>取引を読み込んでいます…</translation>
+    </message>
 </context>
 <context>
     <name>ReportService</name>

@@ -117,6 +117,14 @@ void RegisterHeader::showSums(std::optional<qint64> cleared, std::optional<qint6
     });
 }
 
+void RegisterHeader::showSumsUnread()
+{
+    const QString unread = QStringLiteral("\u2026");
+    for (QLabel *value : {m_clearedValue, m_unclearedValue, m_balanceValue})
+        value->setText(unread);
+    setThemedStyleSheet(m_balanceValue, [] { return mutedTextStyle(); });
+}
+
 void RegisterHeader::showFilterCount(int count)
 {
     QFont font = m_filterButton->font();

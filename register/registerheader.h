@@ -23,6 +23,8 @@ public:
     void showAccount(const Account &account);
     // A sum that does not fit in an amount is nullopt.
     void showSums(std::optional<qint64> cleared, std::optional<qint64> uncleared, bool liability, Currency currency);
+    // The sums are being read: no figure until they are.
+    void showSumsUnread();
     // The Filter button's caption says how many criteria are set.
     void showFilterCount(int count);
 

@@ -21,6 +21,7 @@ RegisterLoader::RegisterLoader(AppState *app, RegisterModel *model, QObject *par
     connect(m_reader, &RegisterReader::earlierRowsRead, this, &RegisterLoader::takeEarlierRows);
     connect(m_reader, &RegisterReader::rowsRead, this, &RegisterLoader::takeRows);
     connect(m_reader, &RegisterReader::readFailed, this, [this] {
+        noteReading();
         // Only a failing store gets here: the rows are read once more here,
         // as they are read for a small account, rather than in a loop on
         // the thread. A whole read over rows still shown leaves them.
@@ -42,6 +43,13 @@ bool RegisterLoader::isReading() const
 }
 
 void RegisterLoader::load(const QString &accountId, bool reload)
+{
+    ++m_readsBegun;
+    read(accountId, reload);
+    noteReading();
+}
+
+void RegisterLoader::read(const QString &accountId, bool reload)
 {
     // What is read now holds every change written so far.
     m_changes.clear();
@@ -82,6 +90,16 @@ void RegisterLoader::clear()
     m_reader->stop();
     m_model->setRows({});
     m_holdsAccount = false;
+    noteReading();
+}
+
+void RegisterLoader::noteReading()
+{
+    const bool reading = m_reader->isReading();
+    if (reading != m_reading) {
+        m_reading = reading;
+        Q_EMIT readingChanged(reading);
+    }
 }
 
 bool RegisterLoader::showLocalChange(const QList<Transaction> &before, const QStringList &ids)
@@ -138,6 +156,7 @@ bool RegisterLoader::applyChanges()
 
 void RegisterLoader::takeEarlierRows(const RegisterReader::Rows &rows)
 {
+    noteReading();
     // Rows nobody waits for any more are left to the reader to free.
     if (!m_model->hasPendingRows() || !m_model->completeRows(std::move(*rows)))
         return;
@@ -156,6 +175,7 @@ void RegisterLoader::dropWaitingRows()
 void RegisterLoader::takeRows(const RegisterReader::Rows &rows)
 {
     m_waiting = rows;
+    noteReading();
     takeWaitingRows();
 }
 

@@ -35,6 +35,12 @@ public:
     void clear();
     // True while rows are still being read or wait to be listed.
     bool isReading() const;
+    // True while none of the account's rows, nor its sums, are listed yet:
+    // they are being read or wait to be listed.
+    bool awaitsRows() const { return !m_holdsAccount && isReading(); }
+    // The reads begun so far, counted: a read begun after a change was
+    // stored shows it, one begun before may not.
+    quint64 readsBegun() const { return m_readsBegun; }
     // Shows rows the register has just written: `before` as they were
     // shown, `ids` the transactions written (other accounts' are left
     // out). False when what was written cannot be read back.
@@ -53,6 +59,8 @@ Q_SIGNALS:
     void rowsReplaced();
     // The rows being read could not be read: only a reload shows them.
     void reloadNeeded();
+    // A read runs off the window's thread, or has ended.
+    void readingChanged(bool reading);
 
 private:
     struct Change
@@ -60,6 +68,7 @@ private:
         QList<Transaction> before;
         QStringList ids;
     };
+    void read(const QString &accountId, bool reload);
     // This account's rows of the transactions, as stored now.
     std::optional<QList<RegisterRow>> storedRows(const QStringList &ids) const;
     void takeEarlierRows(const RegisterReader::Rows &rows);
@@ -68,6 +77,8 @@ private:
     // rows that came; false when one cannot be read back.
     bool applyChanges();
     void dropWaitingRows();
+    // Tells readingChanged() when the reader started or ended a read.
+    void noteReading();
 
     AppState *m_app;
     RegisterModel *m_model;
@@ -78,4 +89,6 @@ private:
     QList<Change> m_changes;
     RegisterReader::Rows m_waiting;
     std::function<bool()> m_mayReplace;
+    quint64 m_readsBegun = 0;
+    bool m_reading = false;
 };

@@ -28,6 +28,7 @@
 #include "ui/palettehelpers.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -113,6 +114,16 @@ void RegisterScreen::setupTable()
     m_table->setSortingEnabled(true);
     header->setSortIndicatorShown(true);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Over the empty table while the rows are read: the word stays clear of
+    // the clicks and editors below it.
+    auto *overlay = new QVBoxLayout(m_table->viewport());
+    m_loadingLabel = new QLabel(m_table->viewport());
+    m_loadingLabel->setObjectName(QStringLiteral("loadingLabel"));
+    m_loadingLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    applyFontRole(m_loadingLabel, 3);
+    m_loadingLabel->setStyleSheet(mutedTextStyle());
+    m_loadingLabel->hide();
+    overlay->addWidget(m_loadingLabel, 0, Qt::AlignCenter);
     m_layout = new RegisterColumnLayout(m_app, m_table, m_model, this);
     m_navigator = new RegisterNavigator(m_table, m_model, m_delegate, this);
     m_loader = new RegisterLoader(m_app, m_model, this);
@@ -121,6 +132,10 @@ void RegisterScreen::setupTable()
         updateSummary();
     });
     connect(m_loader, &RegisterLoader::reloadNeeded, this, [this] { reload(); });
+    connect(m_loader, &RegisterLoader::readingChanged, this, [this](bool reading) {
+        updateSummary();
+        Q_EMIT busyChanged(reading);
+    });
     // Rows read on the thread replace every listed row: never under an
     // open editor, and the cursor stays on its transaction.
     m_loader->setMayReplaceRows([this] { return !m_table->isEditing(); });
@@ -327,6 +342,14 @@ void RegisterScreen::editorClosed()
 
 void RegisterScreen::updateSummary()
 {
+    // Until the rows come the model's sums are those of no rows, not the account's.
+    if (m_loader->awaitsRows()) {
+        m_header->showSumsUnread();
+        m_loadingLabel->setText(tr("Loading transactions…"));
+        m_loadingLabel->show();
+        return;
+    }
+    m_loadingLabel->hide();
     m_header->showSums(m_model->clearedSum(), m_model->unclearedSum(), m_model->liabilityAccount(), m_model->currency());
 }
 

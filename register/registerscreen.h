@@ -10,6 +10,7 @@
 
 class AppState;
 class OpeningBalanceBanner;
+class QLabel;
 class RegisterColumnLayout;
 class RegisterDelegate;
 class RegisterHeader;
@@ -92,6 +93,8 @@ Q_SIGNALS:
     // once the rows being read arrive: the change signals of those writes
     // need no reload.
     void localChangesShown();
+    // The account's rows are being read off the window's thread, or no longer.
+    void busyChanged(bool busy);
 
 public Q_SLOTS:
     void onContextMenu(const QPoint &pos);
@@ -150,4 +153,5 @@ private:
     RegisterColumnLayout *m_layout = nullptr;
     RegisterNavigator *m_navigator = nullptr;
     RegisterStatusLine *m_statusLine = nullptr;
+    QLabel *m_loadingLabel = nullptr;
 };

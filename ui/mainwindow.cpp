@@ -14,6 +14,7 @@
 #include "data/preferencesrepository.h"
 #include "data/recurringrepository.h"
 #include "data/transactionrepository.h"
+#include "register/registerloader.h"
 #include "register/registermodel.h"
 #include "register/registerscreen.h"
 #include "register/registertableview.h"
@@ -151,6 +152,9 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     m_statusBar = new StatusBar(this);
     setStatusBar(m_statusBar);
     m_statusBar->applyTheme();
+    // The register's reads show as reports and searches do.
+    connect(m_registerPage, &RegisterScreen::busyChanged, m_statusBar,
+        [this](bool busy) { m_statusBar->setBusy(m_registerPage, busy); });
 
     ThemeManager *theme = m_state->themeManager();
     connect(theme, &ThemeManager::themeChanged, this, [this] {
@@ -415,31 +419,20 @@ void MainWindow::onTransactionsChanged(const QString &accountId)
         m_staleBalances.insert(accountId);
     // Whatever wrote them, the register shows what is stored.
     if (!accountId.isEmpty() && accountId == m_registerPage->accountId())
-        m_registerDirty = true;
+        reloadRegister();
     m_refreshTimer->start();
 }
 
 void MainWindow::connectRegisterReloads()
 {
-    // The register reloads itself after its own writes: rows replaced after
-    // a change show it, and a second reload of a large register would only
-    // cost time. A sort replaces the rows without reading them, and says so
-    // right after.
-    RegisterModel *model = m_registerPage->model();
-    connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        m_resetClearedReload = m_registerDirty;
-        m_registerDirty = false;
-    });
-    connect(model, &RegisterModel::sortChanged, this, [this] {
-        m_registerDirty = m_registerDirty || m_resetClearedReload;
-        m_resetClearedReload = false;
-    });
     // Its own writes it puts in place: their change signals need no reload.
     connect(m_registerPage, &RegisterScreen::localChangesShown, this, [this] { m_registerDirty = false; });
 }
 
 void MainWindow::reloadRegister()
 {
+    // Rows read before now, even those still to be listed, may miss the change.
+    m_registerDirtyAtRead = m_registerPage->loader()->readsBegun();
     m_registerDirty = true;
     m_refreshTimer->start();
 }
@@ -450,7 +443,11 @@ void MainWindow::runPendingRefresh()
         rebuildAccountList();
     if (m_registerDirty) {
         m_registerDirty = false;
-        m_registerPage->reload();
+        // The register reloads itself after some of its own writes: a read
+        // begun since then shows the change, and a second one would only
+        // cost time.
+        if (m_registerPage->loader()->readsBegun() == m_registerDirtyAtRead)
+            m_registerPage->reload();
     }
 }
 

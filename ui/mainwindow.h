@@ -173,7 +173,9 @@ private:
     int m_balancesMode = -1;
     QDate m_balancesDay;
     bool m_registerDirty = false;
-    bool m_resetClearedReload = false;
+    // The register's reads begun when its account last changed: only a read
+    // begun after that is sure to show the change.
+    quint64 m_registerDirtyAtRead = 0;
 };
 
 // Opens the feedback page in the system browser, tagged with the app id; a

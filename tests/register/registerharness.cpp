@@ -186,6 +186,7 @@ std::optional<SmallAndBig> addSmallAndBig(AppFixture &f, int rows, int perDay, q
 RegisterReader::Gate ReadGate::gate()
 {
     return [this](const std::function<bool()> &stale) {
+        m_lastThread.store(QThread::currentThread());
         m_arrived.release();
         // Ends on an event: the gate opens, or the read is let go. The
         // deadline only keeps a broken test from hanging.
@@ -208,4 +209,11 @@ bool ReadGate::waitForArrival()
 void ReadGate::open()
 {
     m_open.store(true);
+}
+
+bool ReadGate::waitForReadEnd()
+{
+    // The reader frees its thread object on an event, which has not run yet.
+    QThread *thread = m_lastThread.load();
+    return thread && thread->wait(QDeadlineTimer(60000));
 }

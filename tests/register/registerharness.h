@@ -8,6 +8,7 @@
 #include "register/registertableview.h"
 
 #include <QSemaphore>
+#include <QThread>
 #include <QString>
 
 #include <atomic>
@@ -105,6 +106,10 @@ public:
     bool waitForArrival();
     // Lets every held thread and every later one read.
     void open();
+    // Waits, running no event, until the thread that came to the gate last
+    // has ended: its rows then wait for the window's thread to take them.
+    // Only right after open(), before any event runs (false after 60 s).
+    bool waitForReadEnd();
     // How many threads left the gate because their read was let go.
     int leftStale() const { return m_leftStale.load(); }
 
@@ -112,4 +117,5 @@ private:
     QSemaphore m_arrived;
     std::atomic<bool> m_open{false};
     std::atomic<int> m_leftStale{0};
+    std::atomic<QThread *> m_lastThread{nullptr};
 };

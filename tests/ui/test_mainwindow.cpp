@@ -3,12 +3,15 @@
 #include <atomic>
 
 #include "../register/registerfixture.h"
+#include "../register/registerharness.h"
 
 #include "data/accountrepository.h"
 #include "data/database.h"
 #include "data/preferencesrepository.h"
 #include "data/transactionrepository.h"
 #include "register/elidedlabel.h"
+#include "register/registerfilter.h"
+#include "register/registerloader.h"
 #include "register/registerscreen.h"
 #include "register/transactionactions.h"
 #include "data/money.h"
@@ -304,7 +307,46 @@ RecurringTransaction dueRule(const QString &accountId, const QString &payee, qin
     return rule;
 }
 
+// The register's three sums as its header shows them.
+QStringList headerSums(const RegisterScreen *screen)
+{
+    QStringList sums;
+    for (const char *name : {"clearedValue", "unclearedValue", "balanceValue"})
+        sums.append(screen->findChild<QLabel *>(QLatin1String(name))->text());
+    return sums;
+}
+
+// The header's sums for the sums line of registerLines() ("sums 12 -34").
+QStringList expectedHeaderSums(const QString &sumsLine)
+{
+    const QStringList parts = sumsLine.split(QLatin1Char(' '));
+    const qint64 cleared = parts.value(1).toLongLong();
+    const qint64 uncleared = parts.value(2).toLongLong();
+    return {formatMoneySigned(cleared, false), formatMoneySigned(uncleared, false),
+        formatMoneySigned(cleared + uncleared, false)};
+}
+
+// How a register test lists the big account: by date, by payee, or only
+// the rows of a date range.
+enum class Listing { ByDate, ByPayee, Filtered };
+
+void listRegisterAs(AppFixture &f, const QString &accountId, Listing listing)
+{
+    if (listing == Listing::ByPayee) {
+        QSettings settings(QStringLiteral("Lumora"), QStringLiteral("Tallyra"));
+        settings.setValue(QStringLiteral("register/sortColumn"), int(RegisterModel::PayeeColumn));
+        settings.setValue(QStringLiteral("register/sortOrder"), int(Qt::AscendingOrder));
+    } else if (listing == Listing::Filtered) {
+        RegisterFilter filter;
+        filter.dateFrom = QDate(2020, 6, 1);
+        filter.dateTo = QDate(2021, 12, 31);
+        f.app()->preferencesRepository()->set(RegisterFilter::preferenceKey(accountId), filter.toJson());
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Listing)
 
 // Stands in for the system browser.
 class UrlRecorder : public QObject
@@ -592,6 +634,102 @@ private Q_SLOTS:
         window->registerScreen()->model()->sort(RegisterModel::PayeeColumn, Qt::AscendingOrder);
         h.settle();
         QCOMPARE(window->registerScreen()->model()->rowCount(), rowsBefore + 2);
+    }
+
+    // A change stored after a read of the register ended on its thread, but
+    // before the window took the rows, shows: rows read before a change are
+    // never left as the register's rows.
+    void aChangeStoredBeforeReadRowsAreTakenShows_data()
+    {
+        QTest::addColumn<Listing>("listing");
+        QTest::newRow("by date") << Listing::ByDate;
+        QTest::newRow("by payee") << Listing::ByPayee;
+        QTest::newRow("filtered") << Listing::Filtered;
+    }
+
+    void aChangeStoredBeforeReadRowsAreTakenShows()
+    {
+        QFETCH(Listing, listing);
+        ReadGate gate;
+        WindowHarness h;
+        AppFixture &f = h.fixture();
+        const std::optional<SmallAndBig> accounts = addSmallAndBig(f);
+        QVERIFY(accounts);
+        const QString big = accounts->big.id;
+        listRegisterAs(f, big, listing);
+        MainWindow *window = h.open();
+        RegisterScreen *screen = window->registerScreen();
+        window->selectAccount(big);
+        QVERIFY(waitForRows(*screen));
+        h.settle();
+
+        // An import elsewhere: the register reads the account again.
+        screen->loader()->reader()->setGate(gate.gate());
+        f.addTransaction(big, QDate(2021, 5, 1), QStringLiteral("First import"), -100);
+        QTRY_VERIFY(screen->readingEarlierRows());
+        QVERIFY(gate.waitForArrival());
+        // The read ends while the window's thread is busy; a second import
+        // is stored and told of before the window gets to the rows.
+        gate.open();
+        QVERIFY(gate.waitForReadEnd());
+        f.addTransaction(big, QDate(2021, 5, 2), QStringLiteral("Second import"), -200);
+
+        for (int round = 0; round < 3; ++round) {
+            h.settle();
+            QVERIFY(waitForRows(*screen));
+        }
+        const QStringList shown = registerLines(*screen->model());
+        const QStringList stored = fullReadLines(h.app(), *screen);
+        QCOMPARE(shown, stored);
+        QVERIFY(shown.join(QLatin1Char('\n')).contains(QLatin1String(" Second import -200 ")));
+        QCOMPARE(headerSums(screen), expectedHeaderSums(stored.last()));
+        QCOMPARE(headerSums(screen).last(), h.balanceText(1));
+    }
+
+    // A register read in another order than by date, or filtered, lists
+    // nothing until its rows come: it says it is reading and shows no sums
+    // it has not read.
+    void aRegisterWaitingForItsRowsSaysSo_data()
+    {
+        QTest::addColumn<Listing>("listing");
+        QTest::newRow("by payee") << Listing::ByPayee;
+        QTest::newRow("filtered") << Listing::Filtered;
+    }
+
+    void aRegisterWaitingForItsRowsSaysSo()
+    {
+        QFETCH(Listing, listing);
+        ReadGate gate;
+        WindowHarness h;
+        AppFixture &f = h.fixture();
+        const std::optional<SmallAndBig> accounts = addSmallAndBig(f);
+        QVERIFY(accounts);
+        const QString big = accounts->big.id;
+        listRegisterAs(f, big, listing);
+        MainWindow *window = h.open();
+        RegisterScreen *screen = window->registerScreen();
+        QVERIFY(!window->appStatusBar()->isBusyShown());
+
+        screen->loader()->reader()->setGate(gate.gate());
+        window->selectAccount(big);
+        QVERIFY(gate.waitForArrival());
+        h.settle();
+        QCOMPARE(headerSums(screen), QStringList(3, QStringLiteral("\u2026")));
+        QVERIFY(window->appStatusBar()->isBusyShown());
+        auto *loading = screen->findChild<QLabel *>(QStringLiteral("loadingLabel"));
+        QVERIFY(loading);
+        QVERIFY(!loading->isHidden());
+        QVERIFY(!loading->text().isEmpty());
+
+        gate.open();
+        QVERIFY(waitForRows(*screen));
+        h.settle();
+        const QStringList stored = fullReadLines(h.app(), *screen);
+        QCOMPARE(registerLines(*screen->model()), stored);
+        QCOMPARE(headerSums(screen), expectedHeaderSums(stored.last()));
+        QCOMPARE(headerSums(screen).last(), h.balanceText(1));
+        QVERIFY(!window->appStatusBar()->isBusyShown());
+        QVERIFY(loading->isHidden());
     }
 
     void automaticPostingPostsDueRulesAndReloadsTheRegister()
