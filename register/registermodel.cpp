@@ -743,6 +743,14 @@ RegisterModel::EditedCopy RegisterModel::editedCopy() const
     return EditedCopy{held, m_partnerReader ? m_partnerReader(held.transaction) : std::nullopt};
 }
 
+void RegisterModel::takeOwnWrite(const Transaction &written)
+{
+    if (!m_editedCopy || m_editedCopy->row.transaction.id != written.id)
+        return;
+    m_editedCopy->row.transaction = written;
+    m_buffer.clearedMark = bufferFor(m_editedCopy->row).clearedMark;
+}
+
 RegisterModel::EditBuffer RegisterModel::bufferFor(const RegisterRow &row) const
 {
     const Transaction &transaction = row.transaction;

@@ -179,6 +179,9 @@ public:
     void setPartnerReader(PartnerReader reader) { m_partnerReader = std::move(reader); }
     // The copy of the row under edit; empty (no id) while none is.
     EditedCopy editedCopy() const;
+    // The register's own write to the row under edit (its cleared mark):
+    // the edit goes on from the row as written, with that mark.
+    void takeOwnWrite(const Transaction &written);
 
     EditBuffer &buffer() { return m_buffer; }
     const EditBuffer &buffer() const { return m_buffer; }

@@ -683,12 +683,27 @@ void RegisterScreen::toggleClearedAt(int row)
     }
     if (!isStoredTransactionRow(row))
         return;
-    m_navigator->closeOpenEditor(false);
     const Transaction transaction = transactionAt(row);
-    if (TransactionActions::toggleCleared(m_app, transaction, this))
-        showLocalChange({transaction}, {transaction.id});
-    else if (!transaction.reconciled)
+    if (!flipClearedOf(transaction, false) && !transaction.reconciled)
         reload();
+}
+
+bool RegisterScreen::flipClearedOf(const Transaction &listed, bool evenReconciled)
+{
+    // The row being typed in keeps its typing: the mark is written over the
+    // row as its edit read it, and its edit goes on from the row as written.
+    const bool typedInto = m_model->editingRow() >= 0 && m_model->editedCopy().row.transaction.id == listed.id;
+    m_navigator->closeOpenEditor(typedInto);
+    const Transaction copy = typedInto ? m_model->editedCopy().row.transaction : listed;
+    Transaction written;
+    const bool flipped = evenReconciled ? TransactionActions::flipCleared(m_app, copy, this, &written)
+                                        : TransactionActions::toggleCleared(m_app, copy, this, &written);
+    if (!flipped)
+        return false;
+    if (typedInto)
+        m_model->takeOwnWrite(written);
+    showLocalChange({listed}, {listed.id});
+    return true;
 }
 
 void RegisterScreen::memorizeRow(int row)
@@ -829,10 +844,7 @@ void RegisterScreen::onContextMenu(const QPoint &pos)
         // The copy shown when the menu opened: a change made while it was
         // open is not overwritten.
         menu.addAction(transaction.cleared ? tr("Mark &Uncleared") : tr("Mark &Cleared"), this, [this, transaction] {
-            m_navigator->closeOpenEditor(false);
-            if (TransactionActions::flipCleared(m_app, transaction, this))
-                showLocalChange({transaction}, {transaction.id});
-            else
+            if (!flipClearedOf(transaction, true))
                 reload();
         });
         QAction *remove = menu.addAction(tr("&Delete"), this, [this, rowOf] { deleteRow(rowOf()); });

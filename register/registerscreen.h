@@ -111,6 +111,8 @@ public Q_SLOTS:
     void resetColumnLayout();
 
 private:
+    // Flips the cleared mark of a listed row; false when refused or failed.
+    bool flipClearedOf(const Transaction &listed, bool evenReconciled);
     // Reads the account through the loader; `reload`: the same account
     // again, whose rows stay listed until the new ones come.
     void load(bool reload);

@@ -365,14 +365,14 @@ bool editSplits(AppState *app, Transaction transaction, QWidget *parent)
     });
 }
 
-bool toggleCleared(AppState *app, Transaction transaction, QWidget *parent)
+bool toggleCleared(AppState *app, Transaction transaction, QWidget *parent, Transaction *written)
 {
     if (transaction.reconciled)
         return false;
-    return flipCleared(app, transaction, parent);
+    return flipCleared(app, transaction, parent, written);
 }
 
-bool flipCleared(AppState *app, Transaction transaction, QWidget *parent)
+bool flipCleared(AppState *app, Transaction transaction, QWidget *parent, Transaction *written)
 {
     if (transaction.id.isEmpty())
         return false;
@@ -380,8 +380,11 @@ bool flipCleared(AppState *app, Transaction transaction, QWidget *parent)
     flipped.cleared = !flipped.cleared;
     markEdited(flipped);
     const WriteResult result = writeOverCopy(app, transaction, [&](UserWrite &, const Transaction &stored) {
-        return app->transactionRepository()->update(keptBookkeeping(flipped, stored));
+        flipped = keptBookkeeping(flipped, stored);
+        return app->transactionRepository()->update(flipped);
     });
+    if (written && result == WriteResult::Written)
+        *written = flipped;
     if (result != WriteResult::Written
         && !WriteResultPrompt::reportRefusal(result, WriteResultPrompt::Subject::Transaction, parent))
         UserPrompts::current()->warning(parent, QCoreApplication::translate("TransactionActions", "Save Failed"),

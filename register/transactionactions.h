@@ -64,10 +64,10 @@ bool editTransaction(AppState *app, Transaction transaction, const TypedEntry &t
 // True when the split editor was accepted and the change saved.
 bool editSplits(AppState *app, Transaction transaction, QWidget *parent = nullptr);
 // False, writing nothing, for a reconciled transaction, one without an id or
-// a failed write (reported).
-bool toggleCleared(AppState *app, Transaction transaction, QWidget *parent = nullptr);
+// a failed write (reported). When given, written receives the row as stored.
+bool toggleCleared(AppState *app, Transaction transaction, QWidget *parent = nullptr, Transaction *written = nullptr);
 // The same, on a reconciled transaction too (the register's row menu).
-bool flipCleared(AppState *app, Transaction transaction, QWidget *parent = nullptr);
+bool flipCleared(AppState *app, Transaction transaction, QWidget *parent = nullptr, Transaction *written = nullptr);
 // Opens the new-transaction form (prefilled from seed when given); a
 // "[Transfer] " payee saves both legs. True when saved; savedIds, when
 // given, receives the ids written (both legs of a transfer).

@@ -1227,6 +1227,55 @@ private Q_SLOTS:
         QVERIFY(!h.table()->openEditor());
     }
 
+    // A click on Clr (or the row menu's mark) in the row being typed in
+    // marks it and keeps the typing: the save that follows writes both,
+    // and nothing is said of a change made elsewhere.
+    void markingTheRowBeingTypedKeepsItsTyping_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("Clr click") << false;
+        QTest::newRow("row menu") << true;
+    }
+
+    void markingTheRowBeingTypedKeepsItsTyping()
+    {
+        QFETCH(bool, fromMenu);
+        RegisterHarness h;
+        const Account checking = h.fixture().addAccount(QStringLiteral("Checking"));
+        const Transaction shop = h.fixture().addTransaction(checking.id, QDate(2024, 1, 1), QStringLiteral("Shop"), -100);
+        h.show(checking.id);
+        const int row = h.model()->viewRowOfTransaction(shop.id);
+        QWidget *viewport = h.table()->viewport();
+        const auto centre = [&](int column) { return h.table()->visualRect(h.model()->index(row, column)).center(); };
+
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, centre(RegisterModel::MemoColumn));
+        QApplication::processEvents();
+        QVERIFY(h.table()->openEditor());
+        h.type(QStringLiteral("Bread"));
+        if (fromMenu) {
+            QTimer::singleShot(0, [] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                for (QAction *action : menu->actions()) {
+                    if (action->text() == QStringLiteral("Mark &Cleared"))
+                        action->trigger();
+                }
+                menu->close();
+            });
+            Q_EMIT h.table()->customContextMenuRequested(centre(RegisterModel::PayeeColumn));
+        } else {
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, centre(RegisterModel::ClearedColumn));
+        }
+        QApplication::processEvents();
+        QVERIFY(h.app()->transactionRepository()->findById(shop.id)->cleared);
+
+        h.press(Qt::Key_Return, Qt::ControlModifier);
+        const Transaction stored = *h.app()->transactionRepository()->findById(shop.id);
+        QCOMPARE(stored.memo, QStringLiteral("Bread"));
+        QVERIFY(stored.cleared);
+        QVERIFY2(h.prompts().messages.isEmpty(), qPrintable(h.prompts().messages.value(0).text));
+    }
+
     void splitRowsKeepTheirAmountsAndCategory()
     {
         RegisterHarness h;
