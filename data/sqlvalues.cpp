@@ -94,6 +94,17 @@ bool isDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
+// The instant as a stamp, or invalid when the stored form cannot hold it:
+// its four-digit year ends at 9999 (and starts at 1) in UTC.
+QDateTime storableStamp(qint64 utcSeconds)
+{
+    QDateTime stamp = QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::UTC);
+    const int year = stamp.date().year();
+    if (year < 1 || year > 9999)
+        return QDateTime();
+    return stamp;
+}
+
 void stampFunction(sqlite3_context *context, int, sqlite3_value **values)
 {
     if (sqlite3_value_type(values[0]) != SQLITE_TEXT) {
@@ -107,6 +118,10 @@ void stampFunction(sqlite3_context *context, int, sqlite3_value **values)
         return;
     }
     const QByteArray stored = isoDateTime(stamp).toUtf8();
+    if (stored.isEmpty()) {
+        sqlite3_result_null(context);
+        return;
+    }
     sqlite3_result_text(context, stored.constData(), int(stored.size()), SQLITE_TRANSIENT);
 }
 
@@ -151,13 +166,13 @@ QDateTime readStamp(QStringView text)
         return QDateTime();
     const qint64 wall = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
     if (at == text.size())
-        return QDateTime::fromSecsSinceEpoch(localWallToUtc(wall), Qt::UTC);
+        return storableStamp(localWallToUtc(wall));
     if (at == 10)
         return QDateTime(); // a zone needs a time of day
 
     const char16_t zone = unitAt(text, at);
     if ((zone == u'Z' || zone == u'z') && at + 1 == text.size())
-        return QDateTime::fromSecsSinceEpoch(wall, Qt::UTC);
+        return storableStamp(wall);
     if (zone != u'+' && zone != u'-')
         return QDateTime();
     const QStringView offset = text.sliced(at + 1);
@@ -175,7 +190,12 @@ QDateTime readStamp(QStringView text)
     if (offsetHours < 0 || offsetHours > 23 || offsetMinutes < 0 || offsetMinutes > 59)
         return QDateTime();
     const qint64 offsetSeconds = (offsetHours * 3600 + offsetMinutes * 60) * (zone == u'-' ? -1 : 1);
-    return QDateTime::fromSecsSinceEpoch(wall - offsetSeconds, Qt::UTC);
+    return storableStamp(wall - offsetSeconds);
+}
+
+QDateTime oldestStamp()
+{
+    return QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
 }
 
 bool registerStampFunction(sqlite3 *handle)

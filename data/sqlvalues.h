@@ -56,10 +56,15 @@ QString nowUtcIso();
 // it, or a date alone. A stamp without a zone is local time; one that falls
 // into a gap of the clock change is read with the offset before the gap,
 // and one the clock shows twice as the earlier of the two. The result is in
-// UTC with whole seconds; invalid for text that is no time stamp. Every
+// UTC with whole seconds; invalid for text that is no time stamp and for an
+// instant the stored form cannot hold (past the year 9999 in UTC). Every
 // stamp that enters (a migration, a restore, a pull) is read by this one
 // function, so one text gives one value whichever way it comes in.
 QDateTime readStamp(QStringView text);
+// The earliest instant the stored form holds, so no stamp readStamp gives
+// is older: what a stamp that cannot be read counts as where a row must
+// keep one.
+QDateTime oldestStamp();
 // The same as SQL: utc_stamp(text) gives the stored form, or NULL for text
 // that is no time stamp. Registered on the connection for migrations.
 bool registerStampFunction(sqlite3 *handle);

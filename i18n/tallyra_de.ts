@@ -312,6 +312,54 @@ Bitte entfernen Sie %1 und starten Sie Tallyra erneut.</translation>
         <source>%1: %2 is not a whole number in range</source>
         <translation>%1: %2 ist keine ganze Zahl im gültigen Bereich</translation>
     </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number in range</source>
+        <translation>%1 ist keine ganze Zahl im gültigen Bereich</translation>
+    </message>
+    <message>
+        <source>%1 is not a date</source>
+        <translation>%1 ist kein Datum</translation>
+    </message>
+    <message>
+        <source>%1 is not text</source>
+        <translation>%1 ist kein Text</translation>
+    </message>
+    <message>
+        <source>it refers to an item that is neither in the backup nor stored</source>
+        <translation>verweist auf einen Eintrag, der weder in der Sicherung noch gespeichert ist</translation>
+    </message>
+    <message>
+        <source>the database refused it: %1</source>
+        <translation>von der Datenbank abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>%1 is no field of this kind of item</source>
+        <translation>%1 ist kein Feld dieser Art von Eintrag</translation>
+    </message>
+    <message>
+        <source>it has no id</source>
+        <translation>ohne ID</translation>
+    </message>
+    <message>
+        <source>its transaction was not restored</source>
+        <translation>die zugehörige Buchung wurde nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>beschädigt</translation>
+    </message>
+    <message>
+        <source>invalid JSON</source>
+        <translation>ungültiges JSON</translation>
+    </message>
 </context>
 <context>
     <name>BrowserFailureDialog</name>
@@ -4162,7 +4210,7 @@ Fortfahren?</translation>
         <source>
 
 %n error(s) occurred.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>
 
 %n Fehler ist aufgetreten.</numerusform>
@@ -4204,6 +4252,42 @@ Fortfahren?</translation>
     <message>
         <source>The account &quot;%1&quot; could not be restored: %2. Nothing was changed.</source>
         <translation>Das Konto „%1“ konnte nicht wiederhergestellt werden: %2. Es wurde nichts geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) kept as stored: the stored one is as new or newer.</source>
+        <translation>
+            <numerusform>%n Eintrag wie gespeichert behalten: der gespeicherte ist ebenso neu oder neuer.</numerusform>
+            <numerusform>%n Einträge wie gespeichert behalten: die gespeicherten sind ebenso neu oder neuer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) kept as stored.</source>
+        <translation>
+            <numerusform>%n Eintrag wie gespeichert behalten.</numerusform>
+            <numerusform>%n Einträge wie gespeichert behalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) in the backup had a time stamp that could not be read; such a stamp counts as older than any other.</source>
+        <translation>
+            <numerusform>%n Eintrag der Sicherung hatte einen Zeitstempel, der nicht gelesen werden konnte; ein solcher Zeitstempel gilt als älter als jeder andere.</numerusform>
+            <numerusform>%n Einträge der Sicherung hatten einen Zeitstempel, der nicht gelesen werden konnte; ein solcher Zeitstempel gilt als älter als jeder andere.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) skipped:</source>
+        <translation>
+            <numerusform>%n Eintrag übersprungen:</numerusform>
+            <numerusform>%n Einträge übersprungen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
     </message>
 </context>
 <context>

@@ -312,6 +312,54 @@ Elimine %1 y vuelva a iniciar Tallyra.</translation>
         <source>%1: %2 is not a whole number in range</source>
         <translation>%1: %2 no es un número entero dentro del intervalo admitido</translation>
     </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number in range</source>
+        <translation>%1 no es un número entero dentro del rango</translation>
+    </message>
+    <message>
+        <source>%1 is not a date</source>
+        <translation>%1 no es una fecha</translation>
+    </message>
+    <message>
+        <source>%1 is not text</source>
+        <translation>%1 no es texto</translation>
+    </message>
+    <message>
+        <source>it refers to an item that is neither in the backup nor stored</source>
+        <translation>hace referencia a un elemento que no está ni en la copia de seguridad ni guardado</translation>
+    </message>
+    <message>
+        <source>the database refused it: %1</source>
+        <translation>la base de datos lo rechazó: %1</translation>
+    </message>
+    <message>
+        <source>%1 is no field of this kind of item</source>
+        <translation>%1 no es un campo de este tipo de elemento</translation>
+    </message>
+    <message>
+        <source>it has no id</source>
+        <translation>no tiene id</translation>
+    </message>
+    <message>
+        <source>its transaction was not restored</source>
+        <translation>su transacción no se restauró</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>demasiado grande</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>dañado</translation>
+    </message>
+    <message>
+        <source>invalid JSON</source>
+        <translation>JSON no válido</translation>
+    </message>
 </context>
 <context>
     <name>BrowserFailureDialog</name>
@@ -4162,7 +4210,7 @@ Continue?</source>
         <source>
 
 %n error(s) occurred.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>
 
 Se produjo %n error.</numerusform>
@@ -4204,6 +4252,42 @@ Se produjeron %n errores.</numerusform>
     <message>
         <source>The account &quot;%1&quot; could not be restored: %2. Nothing was changed.</source>
         <translation>No se pudo restaurar la cuenta «%1»: %2. No se ha cambiado nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) kept as stored: the stored one is as new or newer.</source>
+        <translation>
+            <numerusform>%n elemento se conservó como estaba guardado: el guardado es igual de reciente o más.</numerusform>
+            <numerusform>%n elementos se conservaron como estaban guardados: los guardados son igual de recientes o más.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) kept as stored.</source>
+        <translation>
+            <numerusform>%n elemento se conservó como estaba guardado.</numerusform>
+            <numerusform>%n elementos se conservaron como estaban guardados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) in the backup had a time stamp that could not be read; such a stamp counts as older than any other.</source>
+        <translation>
+            <numerusform>%n elemento de la copia de seguridad tenía una marca de tiempo ilegible; esa marca cuenta como más antigua que cualquier otra.</numerusform>
+            <numerusform>%n elementos de la copia de seguridad tenían una marca de tiempo ilegible; esa marca cuenta como más antigua que cualquier otra.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) skipped:</source>
+        <translation>
+            <numerusform>%n elemento omitido:</numerusform>
+            <numerusform>%n elementos omitidos:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
     </message>
 </context>
 <context>

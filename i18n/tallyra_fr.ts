@@ -312,6 +312,54 @@ Supprimez %1 et relancez Tallyra.</translation>
         <source>%1: %2 is not a whole number in range</source>
         <translation>%1 : %2 n&apos;est pas un nombre entier dans la plage admise</translation>
     </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 est manquant</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number in range</source>
+        <translation>%1 n&apos;est pas un nombre entier dans les limites</translation>
+    </message>
+    <message>
+        <source>%1 is not a date</source>
+        <translation>%1 n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>%1 is not text</source>
+        <translation>%1 n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>it refers to an item that is neither in the backup nor stored</source>
+        <translation>il renvoie à un élément qui n&apos;est ni dans la sauvegarde ni enregistré</translation>
+    </message>
+    <message>
+        <source>the database refused it: %1</source>
+        <translation>la base de données l&apos;a refusé : %1</translation>
+    </message>
+    <message>
+        <source>%1 is no field of this kind of item</source>
+        <translation>%1 n&apos;est pas un champ de ce type d&apos;élément</translation>
+    </message>
+    <message>
+        <source>it has no id</source>
+        <translation>il n&apos;a pas d&apos;identifiant</translation>
+    </message>
+    <message>
+        <source>its transaction was not restored</source>
+        <translation>son opération n&apos;a pas été restaurée</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>trop volumineux</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>endommagé</translation>
+    </message>
+    <message>
+        <source>invalid JSON</source>
+        <translation>JSON non valide</translation>
+    </message>
 </context>
 <context>
     <name>BrowserFailureDialog</name>
@@ -4162,7 +4210,7 @@ Continuer ?</translation>
         <source>
 
 %n error(s) occurred.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>
 
 %n erreur s&apos;est produite.</numerusform>
@@ -4204,6 +4252,42 @@ Continuer ?</translation>
     <message>
         <source>The account &quot;%1&quot; could not be restored: %2. Nothing was changed.</source>
         <translation>Le compte « %1 » n&apos;a pas pu être restauré : %2. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) kept as stored: the stored one is as new or newer.</source>
+        <translation>
+            <numerusform>%n élément conservé tel qu&apos;enregistré : l&apos;enregistré est aussi récent ou plus récent.</numerusform>
+            <numerusform>%n éléments conservés tels qu&apos;enregistrés : les enregistrés sont aussi récents ou plus récents.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) kept as stored.</source>
+        <translation>
+            <numerusform>%n élément conservé tel qu&apos;enregistré.</numerusform>
+            <numerusform>%n éléments conservés tels qu&apos;enregistrés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) in the backup had a time stamp that could not be read; such a stamp counts as older than any other.</source>
+        <translation>
+            <numerusform>%n élément de la sauvegarde avait un horodatage illisible ; un tel horodatage compte comme plus ancien que tout autre.</numerusform>
+            <numerusform>%n éléments de la sauvegarde avaient un horodatage illisible ; un tel horodatage compte comme plus ancien que tout autre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) skipped:</source>
+        <translation>
+            <numerusform>%n élément ignoré :</numerusform>
+            <numerusform>%n éléments ignorés :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
     </message>
 </context>
 <context>

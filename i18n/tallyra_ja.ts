@@ -312,6 +312,54 @@ Please remove %1 and start Tallyra again.</source>
         <source>%1: %2 is not a whole number in range</source>
         <translation>%1: %2 は範囲内の整数ではありません</translation>
     </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 がありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number in range</source>
+        <translation>%1 は範囲内の整数ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a date</source>
+        <translation>%1 は日付ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not text</source>
+        <translation>%1 はテキストではありません</translation>
+    </message>
+    <message>
+        <source>it refers to an item that is neither in the backup nor stored</source>
+        <translation>バックアップにも保存済みのデータにもない項目を参照しています</translation>
+    </message>
+    <message>
+        <source>the database refused it: %1</source>
+        <translation>データベースが拒否しました: %1</translation>
+    </message>
+    <message>
+        <source>%1 is no field of this kind of item</source>
+        <translation>%1 はこの種類の項目のフィールドではありません</translation>
+    </message>
+    <message>
+        <source>it has no id</source>
+        <translation>ID がありません</translation>
+    </message>
+    <message>
+        <source>its transaction was not restored</source>
+        <translation>対応する取引が復元されませんでした</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>破損しています</translation>
+    </message>
+    <message>
+        <source>invalid JSON</source>
+        <translation>無効な JSON</translation>
+    </message>
 </context>
 <context>
     <name>BrowserFailureDialog</name>
@@ -4150,7 +4198,7 @@ Continue?</source>
         <source>
 
 %n error(s) occurred.</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>
 
 %n 件のエラーが発生しました。</numerusform>
@@ -4189,6 +4237,38 @@ Continue?</source>
     <message>
         <source>The account &quot;%1&quot; could not be restored: %2. Nothing was changed.</source>
         <translation>口座「%1」を復元できませんでした: %2。何も変更されていません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) kept as stored: the stored one is as new or newer.</source>
+        <translation>
+            <numerusform>%n 件は保存済みのまま残しました（保存済みのほうが同じか新しいため）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) kept as stored.</source>
+        <translation>
+            <numerusform>%n 件は保存済みのまま残しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) in the backup had a time stamp that could not be read; such a stamp counts as older than any other.</source>
+        <translation>
+            <numerusform>バックアップの %n 件に読み取れないタイムスタンプがありました。そのようなタイムスタンプは他のどれよりも古いものとして扱います。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) skipped:</source>
+        <translation>
+            <numerusform>%n 件をスキップしました:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
     </message>
 </context>
 <context>

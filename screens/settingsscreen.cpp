@@ -897,10 +897,8 @@ void SettingsScreen::importBackup()
     if (result.aborted || (result.totalImported() == 0 && !result.errors.isEmpty())) {
         UserPrompts::current()->warning(this, tr("Import Failed"), plainTextMessage(result.errors.constFirst()));
     } else {
-        QString message = tr("Imported %1 items, skipped %2.").arg(result.totalImported()).arg(result.totalSkipped());
-        if (!result.errors.isEmpty())
-            message += tr("\n\n%n error(s) occurred.", nullptr, int(result.errors.size()));
-        UserPrompts::current()->information(this, tr("Import Complete"), plainTextMessage(message));
+        UserPrompts::current()->information(
+            this, tr("Import Complete"), plainTextMessage(restoreResultText(result, mode)));
     }
     m_importButton->setEnabled(true);
     m_importButton->setText(tr("Import Backup"));
@@ -908,6 +906,34 @@ void SettingsScreen::importBackup()
     m_app->announceRestoredData();
     refresh();
     Q_EMIT deletedAccountRestored();
+}
+
+QString SettingsScreen::restoreResultText(const BackupImportResult &result, BackupImportMode mode)
+{
+    QStringList lines{tr("Imported %1 items, skipped %2.").arg(result.totalImported()).arg(result.totalSkipped())};
+    if (result.keptStored > 0) {
+        lines << (mode == BackupImportMode::KeepNewer
+                      ? tr("%n item(s) kept as stored: the stored one is as new or newer.", nullptr,
+                          result.keptStored)
+                      : tr("%n item(s) kept as stored.", nullptr, result.keptStored));
+    }
+    if (result.unreadableStamps > 0) {
+        lines << tr("%n item(s) in the backup had a time stamp that could not be read; such a stamp counts as older "
+                    "than any other.",
+            nullptr, result.unreadableStamps);
+    }
+    const int reasoned = result.totalSkipped() - result.keptStored;
+    if (reasoned > 0 && !result.skippedRows.isEmpty()) {
+        lines << QString() << tr("%n item(s) skipped:", nullptr, reasoned);
+        constexpr int shown = 5;
+        for (qsizetype i = 0; i < result.skippedRows.size() && i < shown; ++i) {
+            const BackupSkippedRow &row = result.skippedRows.at(i);
+            lines << tr("%1: %2").arg(row.path, row.reason);
+        }
+        if (reasoned > shown)
+            lines << tr("and %1 more").arg(reasoned - shown);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 // ---- Deleted accounts -----------------------------------------------------

@@ -7,6 +7,8 @@
 
 class AppState;
 struct BackupExportResult;
+struct BackupImportResult;
+enum class BackupImportMode;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -85,6 +87,8 @@ private:
     bool askDestructive(const QString &title, const QString &text);
     void showExportRunning(bool running);
     void backupExported(const BackupExportResult &result);
+    // What a restore did, with the reason of every row it skipped.
+    static QString restoreResultText(const BackupImportResult &result, BackupImportMode mode);
 
     AppState *m_app;
     QListWidget *m_sideList = nullptr;

@@ -178,6 +178,24 @@ QString placeholder(const Column &column)
     return column.kind == ColumnKind::Text ? QStringLiteral("CAST(? AS TEXT)") : QStringLiteral("?");
 }
 
+// A time stamp in the one stored form, read as the migrations and the sync
+// read it. A row is never dropped for its bookkeeping: a stamp that cannot
+// be read (text that is no time, an empty text, a value that is no text,
+// nothing where one is needed) counts as the oldest there is, so any
+// readable copy of the row is newer; `unreadable` then says so. An absent
+// deletion stays absent.
+QVariant stampValue(const QJsonValue &value, const Column &column, bool *unreadable)
+{
+    if (value.isNull() && column.nullable)
+        return SqlValues::sqlNull();
+    const QDateTime stamp = value.isString() ? SqlValues::readStamp(value.toString()) : QDateTime();
+    if (stamp.isValid())
+        return QVariant(SqlValues::isoDateTime(stamp));
+    if (unreadable)
+        *unreadable = true;
+    return QVariant(SqlValues::isoDateTime(SqlValues::oldestStamp()));
+}
+
 // The value to bind for a column, or nothing when the value does not fit
 // the column: a row that holds one is skipped rather than stored as text
 // the program would read as something else.
@@ -205,19 +223,8 @@ std::optional<QVariant> columnValue(const QJsonValue &value, const Column &colum
             return std::nullopt;
         return QVariant(text);
     }
-    case ColumnKind::Timestamp: {
-        if (!value.isString())
-            return std::nullopt;
-        // Every stamp is stored in the one form, read as the migrations and
-        // the sync read it; text that is no stamp is refused.
-        const QString text = value.toString();
-        if (text.isEmpty())
-            return QVariant(text);
-        const QDateTime stamp = SqlValues::readStamp(text);
-        if (!stamp.isValid())
-            return std::nullopt;
-        return QVariant(SqlValues::isoDateTime(stamp));
-    }
+    case ColumnKind::Timestamp:
+        return stampValue(value, column, nullptr);
     case ColumnKind::Text:
         if (value.isString())
             return boundText(withoutNul(value.toString()));
@@ -227,11 +234,38 @@ std::optional<QVariant> columnValue(const QJsonValue &value, const Column &colum
 }
 
 // A stored stamp in the one form, so that it compares with the backup's as
-// times do; text that is no stamp as it is.
+// times do; text that is no stamp (an upgrade may have left one) is older
+// than any that is.
 QString storedStamp(const QString &text)
 {
     const QDateTime stamp = SqlValues::readStamp(text);
-    return stamp.isValid() ? SqlValues::isoDateTime(stamp) : text;
+    return SqlValues::isoDateTime(stamp.isValid() ? stamp : SqlValues::oldestStamp());
+}
+
+// Why a column's value does not fit it, for the user.
+QString misfitReason(const QString &key, const QJsonValue &value, const Column &column)
+{
+    if (value.isNull())
+        return BackupService::tr("%1 is missing").arg(key);
+    switch (column.kind) {
+    case ColumnKind::Integer:
+    case ColumnKind::Money:
+        return BackupService::tr("%1 is not a whole number in range").arg(key);
+    case ColumnKind::Date:
+        return BackupService::tr("%1 is not a date").arg(key);
+    case ColumnKind::Timestamp:
+    case ColumnKind::Text:
+        break;
+    }
+    return BackupService::tr("%1 is not text").arg(key);
+}
+
+// Why the schema refused a row, for the user.
+QString refusalReason(const QSqlError &error)
+{
+    if (error.databaseText().startsWith(QLatin1String("FOREIGN KEY")))
+        return BackupService::tr("it refers to an item that is neither in the backup nor stored");
+    return BackupService::tr("the database refused it: %1").arg(error.databaseText());
 }
 
 // The error text for an entry that could not be read.
@@ -305,6 +339,10 @@ public:
         QString id;
         int keySet = 0;
         QVariantList values;
+        // A time stamp of the row could not be read.
+        bool unreadableStamp = false;
+        // Why the schema refused the row when last tried.
+        QString refusal;
         // A large row keeps only its short values until its turn to be
         // written, when it is read from the archive again.
         std::optional<BackupArchive::Entry> readAgain;
@@ -337,10 +375,16 @@ public:
     }
 
     // Nothing when the row has no id or holds a key that is no column, or a
-    // value that does not fit its column; a number that cannot be stored as
-    // it is also says so in `refusal`.
-    std::optional<Row> prepare(QJsonObject backupRow, const QString &path = QString(), QString *refusal = nullptr)
+    // value that does not fit its column; `reason` then says why. A number
+    // that cannot be stored as it is also says so in `refusal`.
+    std::optional<Row> prepare(QJsonObject backupRow, const QString &path = QString(), QString *refusal = nullptr,
+        QString *reason = nullptr)
     {
+        const auto skip = [reason](const QString &why) {
+            if (reason)
+                *reason = why;
+            return std::nullopt;
+        };
         // Moved, not copied: a copy would be detached, long texts and all.
         const QJsonObject object = BackupService::resetSyncFields(m_table, std::move(backupRow));
         Row row;
@@ -350,22 +394,24 @@ public:
         for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
             const auto column = m_columns.constFind(it.key());
             if (column == m_columns.cend())
-                return std::nullopt;
-            const auto value = columnValue(it.value(), *column);
+                return skip(tr("%1 is no field of this kind of item").arg(it.key()));
+            const auto value = column->kind == ColumnKind::Timestamp
+                                   ? std::optional<QVariant>(stampValue(it.value(), *column, &row.unreadableStamp))
+                                   : columnValue(it.value(), *column);
             if (!value) {
                 if (refusal && holdsWholeNumbers(column->kind) && !it.value().isNull())
                     *refusal = tr("%1: %2 is not a whole number in range").arg(path, it.key());
-                return std::nullopt;
+                return skip(misfitReason(it.key(), it.value(), *column));
             }
             keys.append(it.key());
             row.values.append(*value);
         }
         const qsizetype idIndex = keys.indexOf(kIdKey);
         if (idIndex < 0)
-            return std::nullopt;
+            return skip(tr("it has no id"));
         row.id = row.values.at(idIndex).toString();
         if (row.id.isEmpty())
-            return std::nullopt;
+            return skip(tr("it has no id"));
         row.keySet = keySetIndex(keys);
         row.path = path;
         return row;
@@ -573,10 +619,14 @@ public:
             const int importedBefore = imported;
             for (Row &row : rows) {
                 if (splitLines && !m_writtenTransactions.contains(importer.text(row, kTransactionIdKey))) {
-                    ++skipped;
+                    // Its transaction kept as stored keeps its own lines.
+                    if (m_keptTransactions.contains(importer.text(row, kTransactionIdKey)))
+                        keep(skipped);
+                    else
+                        skip(skipped, row.path, tr("its transaction was not restored"));
                     continue;
                 }
-                const auto outcome = write(importer, row);
+                const auto outcome = write(importer, row, &row.refusal);
                 switch (outcome) {
                 case TableImporter::Outcome::Inserted:
                 case TableImporter::Outcome::Updated:
@@ -593,7 +643,9 @@ public:
                 case TableImporter::Outcome::LeftAlone:
                     if (!m_bulk.record(true))
                         return fail(row.path);
-                    ++skipped;
+                    if (transactions)
+                        m_keptTransactions.insert(row.id);
+                    keep(skipped);
                     break;
                 case TableImporter::Outcome::Refused:
                     if (!m_bulk.recordRefusal())
@@ -606,7 +658,8 @@ public:
                 }
             }
             if (imported == importedBefore) {
-                skipped += int(refused.size());
+                for (const Row &row : std::as_const(refused))
+                    skip(skipped, row.path, row.refusal);
                 break;
             }
             rows = std::move(refused);
@@ -628,11 +681,15 @@ private:
             // The declared size is what the entry must decode to, or it is damaged.
             if (entry.status == BackupArchive::Status::Read && entry.size > m_decodeBudget - m_decoded) {
                 m_result.errors.append(entryError(entry.path, BackupArchive::Status::TooLarge));
+                skip(skipped, entry.path, tr("too large"));
                 continue;
             }
-            QJsonObject object = decode(entry);
-            if (object.isEmpty())
+            QString unreadable;
+            QJsonObject object = decode(entry, true, &unreadable);
+            if (object.isEmpty()) {
+                skip(skipped, entry.path, unreadable);
                 continue;
+            }
             const QJsonValue id = object.value(kIdKey);
             if (id.isString()) {
                 const QString stored = withoutNul(id.toString());
@@ -641,7 +698,10 @@ private:
                 ids.insert(stored);
             }
             QString refusal;
-            if (auto row = importer.prepare(std::move(object), entry.path, &refusal)) {
+            QString reason;
+            if (auto row = importer.prepare(std::move(object), entry.path, &refusal, &reason)) {
+                if (row->unreadableStamp)
+                    ++m_result.unreadableStamps;
                 const bool large = entry.size > kLargeRowSize;
                 if (large)
                     keepShortValues(*row, entry);
@@ -649,7 +709,7 @@ private:
                 if (large)
                     releaseMemory();
             } else {
-                ++skipped;
+                skip(skipped, entry.path, reason);
                 if (!refusal.isEmpty())
                     m_result.errors.append(refusal);
             }
@@ -657,14 +717,16 @@ private:
         return rows;
     }
 
-    // The entry's row object; empty, and the error noted, when it cannot be
-    // read or is no JSON object.
-    QJsonObject decode(const BackupArchive::Entry &entry, bool counted = true)
+    // The entry's row object; empty, and the error noted with its `reason`,
+    // when it cannot be read or is no JSON object.
+    QJsonObject decode(const BackupArchive::Entry &entry, bool counted = true, QString *reason = nullptr)
     {
         QByteArray data;
         const BackupArchive::Status status = BackupArchive::read(m_archive, entry, &data);
         if (status != BackupArchive::Status::Read) {
             m_result.errors.append(entryError(entry.path, status));
+            if (reason)
+                *reason = status == BackupArchive::Status::TooLarge ? tr("too large") : tr("damaged");
             return QJsonObject();
         }
         if (counted)
@@ -672,6 +734,8 @@ private:
         QJsonObject object = QJsonDocument::fromJson(data).object();
         if (object.isEmpty() && counted)
             m_result.errors.append(tr("%1: invalid JSON").arg(entry.path));
+        if (object.isEmpty() && reason)
+            *reason = tr("invalid JSON");
         // The decoded bytes go back before the row's values are made from
         // the object: kept by the allocator, the values would come on top.
         if (data.size() > kLargeRowSize) {
@@ -693,16 +757,27 @@ private:
         row.readAgain = entry;
     }
 
-    TableImporter::Outcome write(TableImporter &importer, const Row &row)
+    // Writes the row; a row refused says why in `refusal`.
+    TableImporter::Outcome write(TableImporter &importer, const Row &row, QString *refusal)
     {
+        const auto written = [&importer, refusal](TableImporter::Outcome outcome) {
+            if (outcome == TableImporter::Outcome::Refused)
+                *refusal = refusalReason(importer.lastError());
+            return outcome;
+        };
         if (!row.readAgain)
-            return importer.write(row);
+            return written(importer.write(row));
         // Read again from the same bytes, which gave this row before.
-        std::optional<Row> whole = importer.prepare(decode(*row.readAgain, false), row.path);
+        QJsonObject object = decode(*row.readAgain, false);
+        if (object.isEmpty()) {
+            *refusal = BackupService::tr("damaged");
+            return TableImporter::Outcome::Refused;
+        }
+        std::optional<Row> whole = importer.prepare(std::move(object), row.path, nullptr, refusal);
         releaseMemory();
         if (!whole)
             return TableImporter::Outcome::Refused;
-        const TableImporter::Outcome outcome = importer.write(*whole);
+        const TableImporter::Outcome outcome = written(importer.write(*whole));
         whole.reset();
         importer.releaseStatements();
         releaseMemory();
@@ -778,6 +853,21 @@ private:
         return ok || fail(transaction.path);
     }
 
+    // A row not written, counted in its table's `skipped`, and why.
+    void skip(int &skipped, const QString &path, const QString &reason)
+    {
+        ++skipped;
+        if (m_result.skippedRows.size() < BackupImportResult::listedSkippedRows)
+            m_result.skippedRows.append({path, reason});
+    }
+
+    // A row the mode keeps as stored.
+    void keep(int &skipped)
+    {
+        ++skipped;
+        ++m_result.keptStored;
+    }
+
     // The bulk write has ended with its reason; the entry says where.
     bool fail(const QString &path)
     {
@@ -795,6 +885,7 @@ private:
     BackupImportResult &m_result;
     QSqlQuery m_dropSplitLines;
     QSet<QString> m_writtenTransactions;
+    QSet<QString> m_keptTransactions;
     int m_cacheSize = 0;
 };
 

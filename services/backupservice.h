@@ -15,6 +15,13 @@ class QSqlQuery;
 
 enum class BackupImportMode { SkipExisting = 0, ReplaceAll = 1, KeepNewer = 2 };
 
+// A row of the archive that a restore did not write, and why.
+struct BackupSkippedRow
+{
+    QString path;   // the row's entry in the archive
+    QString reason; // for the user
+};
+
 struct BackupImportResult
 {
     int accountsImported = 0;
@@ -29,6 +36,16 @@ struct BackupImportResult
     int splitLinesSkipped = 0;
     int recurringSkipped = 0;
     int reconciliationsSkipped = 0;
+    // Rows skipped because the mode keeps the stored row (no newer one in
+    // the archive, or every stored row kept).
+    int keptStored = 0;
+    // Rows of the archive holding a time stamp that could not be read: they
+    // are restored as any other, the stamp stored as the oldest there is.
+    int unreadableStamps = 0;
+    // Every other skipped row with its reason, in archive order; the first
+    // listedSkippedRows of them.
+    QList<BackupSkippedRow> skippedRows;
+    static constexpr int listedSkippedRows = 100;
     QStringList errors;
     // Nothing was restored: the archive was refused, or the database failed
     // and everything was rolled back. The first error says why.

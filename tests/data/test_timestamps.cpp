@@ -15,18 +15,19 @@
 
 namespace {
 
-// Runs the test in a zone with clock changes, and puts the zone back.
-class BerlinTime
+// Runs the test in a zone (by default one with clock changes, east of
+// UTC), and puts the zone back.
+class LocalZone
 {
 public:
-    BerlinTime()
+    explicit LocalZone(const char *zone = "Europe/Berlin")
         : m_saved(qgetenv("TZ"))
         , m_had(qEnvironmentVariableIsSet("TZ"))
     {
-        qputenv("TZ", "Europe/Berlin");
+        qputenv("TZ", zone);
         tzset();
     }
-    ~BerlinTime()
+    ~LocalZone()
     {
         if (m_had)
             qputenv("TZ", m_saved);
@@ -47,7 +48,33 @@ QString viaSql(Database *database, const QString &text)
     query.addBindValue(text);
     if (!query.exec() || !query.next())
         return QStringLiteral("<failed: %1>").arg(query.lastError().text());
-    return query.value(0).isNull() ? QString() : query.value(0).toString();
+    return query.value(0).isNull() ? QStringLiteral("<null>") : query.value(0).toString();
+}
+
+// The migration's function, the restore and the pull give `stored` for the
+// text, or all find it no stamp (empty): the restore then keeps the row with
+// the oldest stamp, the pull refuses the record.
+void checkOneValue(const QString &text, const QString &stored)
+{
+    const QDateTime read = SqlValues::readStamp(text);
+    QCOMPARE(read.isValid(), !stored.isEmpty());
+    QCOMPARE(read.isValid() ? SqlValues::isoDateTime(read) : QString(), stored);
+
+    DatabaseFixture f;
+    QCOMPARE(viaSql(f.database.get(), text), stored.isEmpty() ? QStringLiteral("<null>") : stored);
+
+    const QJsonObject row{{QStringLiteral("id"), QStringLiteral("a")}, {QStringLiteral("name"), QStringLiteral("A")},
+                          {QStringLiteral("created_at"), QStringLiteral("2024-01-01T00:00:00Z")},
+                          {QStringLiteral("updated_at"), text}};
+    QVERIFY(BackupService(f.database.get()).importRow(1, *f.database->db(), QStringLiteral("accounts"), row));
+    QCOMPARE(f.scalar(QStringLiteral("SELECT updated_at FROM accounts WHERE id = 'a'")).toString(),
+             stored.isEmpty() ? SqlValues::isoDateTime(SqlValues::oldestStamp()) : stored);
+
+    const QJsonObject record{{QStringLiteral("updated_at"), text}};
+    const QDateTime pulled = SyncRecords::readTimestamp(record, QLatin1String("updated_at"));
+    QCOMPARE(pulled.isValid(), !stored.isEmpty());
+    QCOMPARE(pulled.isValid() ? SqlValues::isoDateTime(pulled) : QString(), stored);
+    QCOMPARE(SyncRecords::unreadableValue(record).isEmpty(), !stored.isEmpty());
 }
 
 } // namespace
@@ -59,7 +86,7 @@ class TimestampsTest : public QObject
 private Q_SLOTS:
     // Every form a stamp may have come in, read by the one reader: the
     // migration, the restore and the pull all give the same value, or all
-    // refuse it (empty).
+    // find it no stamp (empty).
     void oneTextGivesOneValueWhereverItEnters_data()
     {
         QTest::addColumn<QString>("text");
@@ -97,35 +124,71 @@ private Q_SLOTS:
         QTest::newRow("zone on a date alone") << "2024-05-01Z" << "";
         QTest::newRow("dot without digits") << "2024-05-01T10:00:00.Z" << "";
         QTest::newRow("text after the zone") << "2024-05-01T10:00:00Z later" << "";
+        QTest::newRow("no such day") << "2024-02-30T10:00:00Z" << "";
+        QTest::newRow("leap second") << "2024-12-31T23:59:60Z" << "";
     }
 
     void oneTextGivesOneValueWhereverItEnters()
     {
         QFETCH(QString, text);
         QFETCH(QString, stored);
-        const BerlinTime berlin;
+        const LocalZone berlin;
+        checkOneValue(text, stored);
+    }
 
-        const QDateTime read = SqlValues::readStamp(text);
-        QCOMPARE(read.isValid() ? SqlValues::isoDateTime(read) : QString(), stored);
+    // The stored form's year has four digits: an instant past the year 9999
+    // in UTC is no stamp, whichever zone it was written in or read in.
+    void stampsPastTheYear9999AreNoStamps_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
 
-        DatabaseFixture f;
-        // The migration's SQL function.
-        QCOMPARE(viaSql(f.database.get(), text), stored);
+        QTest::newRow("last second, Z") << "America/New_York" << "9999-12-31T23:59:59Z" << "9999-12-31T23:59:59Z";
+        QTest::newRow("offset east") << "America/New_York" << "9999-12-31T23:00:00+05:00" << "9999-12-31T18:00:00Z";
+        QTest::newRow("offset west") << "Europe/Berlin" << "9999-12-31T20:00:00-05:00" << "";
+        QTest::newRow("offset west, fraction") << "Europe/Berlin" << "9999-12-31T19:00:00.5-05" << "";
+        QTest::newRow("no zone, read east") << "Europe/Berlin" << "9999-12-31T23:00:00" << "9999-12-31T22:00:00Z";
+        QTest::newRow("no zone, read west") << "America/New_York" << "9999-12-31T23:00:00" << "";
+        QTest::newRow("date alone, read west") << "America/New_York" << "9999-12-31" << "9999-12-31T05:00:00Z";
+        QTest::newRow("date alone, read east") << "Asia/Tokyo" << "0001-01-01" << "";
+        QTest::newRow("first second, offset east") << "UTC" << "0001-01-01T00:30:00+01:00" << "";
+        QTest::newRow("first second, Z") << "UTC" << "0001-01-01T00:00:00Z" << "0001-01-01T00:00:00Z";
+    }
 
-        // The restore: the row is stored in the one form, or refused.
-        const QJsonObject row{{QStringLiteral("id"), QStringLiteral("a")}, {QStringLiteral("name"), QStringLiteral("A")},
-                              {QStringLiteral("created_at"), QStringLiteral("2024-01-01T00:00:00Z")},
-                              {QStringLiteral("updated_at"), text}};
-        const bool restored = BackupService(f.database.get()).importRow(1, *f.database->db(), QStringLiteral("accounts"), row);
-        QCOMPARE(restored, !stored.isEmpty());
-        if (restored)
-            QCOMPARE(f.scalar(QStringLiteral("SELECT updated_at FROM accounts WHERE id = 'a'")).toString(), stored);
+    void stampsPastTheYear9999AreNoStamps()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        const LocalZone local(qPrintable(zone));
+        checkOneValue(text, stored);
+    }
 
-        // The pull: the stamp as read, or the record refused.
-        const QJsonObject record{{QStringLiteral("updated_at"), text}};
-        const QDateTime pulled = SyncRecords::readTimestamp(record, QLatin1String("updated_at"));
-        QCOMPARE(pulled.isValid() ? SqlValues::isoDateTime(pulled) : QString(), stored);
-        QCOMPARE(SyncRecords::unreadableValue(record).isEmpty(), !stored.isEmpty());
+    // Such a stamp, left by an earlier release, stays as it is through the
+    // migration: a deletion is never emptied into one the record reader
+    // takes for none.
+    void theMigrationKeepsStampsPastTheYear9999()
+    {
+        const LocalZone newYork("America/New_York");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("old.db"));
+        {
+            Database db;
+            QVERIFY(db.open(path));
+            QVERIFY(migrateUpTo(db, 8));
+            QSqlQuery query(*db.db());
+            QVERIFY2(query.exec(QStringLiteral(
+                         "INSERT INTO accounts (id, name, created_at, updated_at, deleted_at) VALUES ('a', 'A', "
+                         "'2024-05-01T10:15:00Z', '9999-12-31T23:00:00', '9999-12-31T20:00:00-05:00')")),
+                qPrintable(query.lastError().text()));
+        }
+        Database db;
+        QVERIFY(db.open(path));
+        QVERIFY(db.migrate());
+        QSqlQuery query(*db.db());
+        QCOMPARE(firstRow(query, QStringLiteral("SELECT created_at, updated_at, deleted_at FROM accounts")),
+                 (QStringList{"2024-05-01T10:15:00Z", "9999-12-31T23:00:00", "9999-12-31T20:00:00-05:00"}));
     }
 
     // A database upgraded through the migration of stored stamps still
@@ -133,7 +196,7 @@ private Q_SLOTS:
     // text order is time order again. Text that is no stamp stays.
     void theMigrationRewritesWhatTheEarlierOneLeft()
     {
-        const BerlinTime berlin;
+        const LocalZone berlin;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("old.db"));
         {

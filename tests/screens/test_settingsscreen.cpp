@@ -20,6 +20,7 @@
 #include "screens/settingsscreen.h"
 #include "services/accountoperations.h"
 #include "services/backupexporter.h"
+#include "services/backupservice.h"
 #include "support/environmentoverride.h"
 #include "support/onlineenvironment.h"
 #include "support/memorytokenstore.h"
@@ -777,6 +778,51 @@ private Q_SLOTS:
         // The deleted account came back as deleted, listed for restore.
         QCOMPARE(named<QListWidget>(screen, "deletedAccountsList")->count(), 1);
         QVERIFY(named<QPushButton>(screen, "importBackupButton")->isEnabled());
+    }
+
+    // A restore names each row it skipped and why, and counts the rows that
+    // carried a time stamp it could not read (kept, as any other).
+    void importShowsWhyRowsWereSkipped()
+    {
+        AppFixture f;
+        QVERIFY(f.isValid());
+        const Account checking = f.addAccount(QStringLiteral("Checking"));
+        const Transaction undated = f.addTransaction(checking.id, QDate(2024, 5, 2), QStringLiteral("Market"), -3000);
+        const Transaction broken = f.addTransaction(checking.id, QDate(2024, 5, 3), QStringLiteral("Cafe"), -450);
+        // As an earlier release may have left them.
+        QVERIFY(f.execSql(
+            QStringLiteral("UPDATE transactions SET updated_at = 'yesterday' WHERE id = '%1'").arg(undated.id)));
+        QVERIFY(f.execSql(QStringLiteral("UPDATE transactions SET amount = '12abc' WHERE id = '%1'").arg(broken.id)));
+        QString reason;
+        const QByteArray archive = f.app()->backupService()->exportBackup(&reason);
+        QVERIFY2(!archive.isEmpty(), qPrintable(reason));
+        QTemporaryDir files;
+        FakeFileChooser chooser;
+        chooser.openPath = files.filePath(QStringLiteral("backup.zip"));
+        QFile file(chooser.openPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(archive), archive.size());
+        file.close();
+        QVERIFY(wipeTables(f));
+
+        FakePrompts prompts;
+        SettingsScreen screen(f.app());
+        prompts.steps.append(chooseMode(0));
+        prompts.steps.append(answer(QMessageBox::Yes));
+        named<QPushButton>(screen, "importBackupButton")->click();
+
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().title, QStringLiteral("Import Complete"));
+        const QString text = prompts.messages.first().text;
+        QVERIFY2(text.contains(QStringLiteral("transactions/%1.json: amount is not a whole number in range")
+                                   .arg(broken.id)),
+            qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("1 item(s) in the backup had a time stamp that could not be read")),
+            qPrintable(text));
+        QCOMPARE(f.countRows(QStringLiteral("SELECT COUNT(*) FROM transactions WHERE id = '%1' "
+                                            "AND updated_at = '0001-01-01T00:00:00Z'")
+                                 .arg(undated.id)),
+            1);
     }
 
     // The export is written on a thread of its own: while it runs the

@@ -365,7 +365,8 @@ private Q_SLOTS:
         QTest::newRow("keep newer, older backup") << 2 << older << false;
         QTest::newRow("keep newer, newer backup") << 2 << newer << true;
         QTest::newRow("keep newer, equal stamps") << 2 << same << false;
-        QTest::newRow("keep newer, empty backup stamp") << 2 << QString() << true;
+        // An empty stamp cannot be read: older than any that can.
+        QTest::newRow("keep newer, empty backup stamp") << 2 << QString() << false;
         // Compared as times: the text of another zone sorts otherwise.
         QTest::newRow("keep newer, older in another zone") << 2 << QStringLiteral("2024-05-01T10:30:00+02:00") << false;
         QTest::newRow("keep newer, newer in another zone") << 2 << QStringLiteral("2024-05-01T09:30:00-02:00") << true;
@@ -398,10 +399,11 @@ private Q_SLOTS:
                  replaced ? QStringLiteral("Backup") : QStringLiteral("Stored"));
         QCOMPARE(f.scalar(QStringLiteral("SELECT name FROM accounts WHERE id = 'new'")).toString(),
                  QStringLiteral("New"));
-        // Stored in the one form of every stamp.
+        // Stored in the one form of every stamp, never empty.
         const QDateTime backupTime = SqlValues::readStamp(backupUpdatedAt);
         QCOMPARE(f.scalar(QStringLiteral("SELECT updated_at FROM accounts WHERE id = 'new'")).toString(),
-                 backupTime.isValid() ? backupTime.toUTC().toString(Qt::ISODate) : backupUpdatedAt);
+                 backupTime.isValid() ? backupTime.toUTC().toString(Qt::ISODate)
+                                      : QStringLiteral("0001-01-01T00:00:00Z"));
     }
 
     void refusedArchives_data()
@@ -491,7 +493,8 @@ private Q_SLOTS:
         QCOMPARE(result.accountsImported, 1);
         QCOMPARE(result.accountsSkipped, 3);
         QCOMPARE(result.categoriesImported, 3);
-        QCOMPARE(result.categoriesSkipped, 1);
+        // The orphan, and the entry too large to read.
+        QCOMPARE(result.categoriesSkipped, 2);
 
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE id = 'ok'")), 1);
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM accounts")), 1);
@@ -842,8 +845,6 @@ private Q_SLOTS:
         QTest::newRow("payee as number") << "payee" << QByteArray("42") << QVariant() << false;
         QTest::newRow("payee missing") << "payee" << QByteArray("null") << QVariant() << false;
         QTest::newRow("amount missing") << "amount" << QByteArray("null") << QVariant() << false;
-        QTest::newRow("stamp that is no time") << "updated_at" << QByteArray("\"soon\"") << QVariant() << false;
-        QTest::newRow("stamp as number") << "updated_at" << QByteArray("1714557600") << QVariant() << false;
 
         QTest::newRow("next to lowest amount")
             << "amount" << QByteArray("-9223372036854775807") << QVariant(qlonglong(-9223372036854775807LL)) << false;
@@ -855,6 +856,13 @@ private Q_SLOTS:
         QTest::newRow("flag as false") << "reconciled" << QByteArray("false") << QVariant(qlonglong(0)) << false;
         QTest::newRow("stamp in another form") << "updated_at" << QByteArray("\"2024-05-01t12:00:00+02\"")
                                                << QVariant(QStringLiteral("2024-05-01T10:00:00Z")) << false;
+        // A stamp is bookkeeping: one that cannot be read counts as the oldest.
+        QTest::newRow("stamp that is no time") << "updated_at" << QByteArray("\"soon\"")
+                                               << QVariant(QStringLiteral("0001-01-01T00:00:00Z")) << false;
+        QTest::newRow("stamp as number") << "updated_at" << QByteArray("1714557600")
+                                         << QVariant(QStringLiteral("0001-01-01T00:00:00Z")) << false;
+        QTest::newRow("no creation stamp") << "created_at" << QByteArray("null")
+                                           << QVariant(QStringLiteral("0001-01-01T00:00:00Z")) << false;
         QTest::newRow("leap day") << "date" << QByteArray("\"2024-02-29\"") << QVariant(QStringLiteral("2024-02-29"))
                                   << false;
         QTest::newRow("no memo") << "memo" << QByteArray("null") << QVariant(QStringLiteral("<null>")) << false;
@@ -896,11 +904,186 @@ private Q_SLOTS:
         QVERIFY(!result.aborted);
         QCOMPARE(result.transactionsImported, stored.isValid() ? 1 : 0);
         QCOMPARE(result.transactionsSkipped, stored.isValid() ? 0 : 1);
+        // Every skipped row says which and why.
+        QCOMPARE(result.skippedRows.size(), stored.isValid() ? 0 : 1);
+        if (!stored.isValid()) {
+            QCOMPARE(result.skippedRows.constFirst().path, QStringLiteral("transactions/t.json"));
+            QVERIFY2(result.skippedRows.constFirst().reason.startsWith(key),
+                qPrintable(result.skippedRows.constFirst().reason));
+        }
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM transactions")), stored.isValid() ? 1 : 0);
         if (stored.isValid()) {
             const QVariant actual = f.scalar(QStringLiteral("SELECT %1 FROM transactions").arg(key));
             QCOMPARE(actual.isNull() ? QVariant(QStringLiteral("<null>")) : actual, stored);
         }
+    }
+
+    // Upgraded data folders hold stamps an earlier release stored as they
+    // came; the export writes them out as they are. Restored in any mode,
+    // every row is kept, the stamp stored as the oldest there is (a deletion
+    // stays a deletion), and the result counts the rows that carried one.
+    void rowsWithUnreadableStampsAreKept_data()
+    {
+        QTest::addColumn<QString>("stamp");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("mode");
+
+        const QList<std::pair<const char *, const char *>> stamps = {
+            {"no time", "yesterday"},
+            {"no such day", "2024-02-30T10:00:00Z"},
+            {"leap second", "2024-12-31T23:59:60Z"},
+            {"past the year 9999 in UTC", "9999-12-31T20:00:00-05:00"},
+            {"empty", ""},
+        };
+        const QList<std::pair<const char *, int>> modes = {{"skip existing", 0}, {"replace all", 1}, {"keep newer", 2}};
+        for (const auto &[form, stamp] : stamps) {
+            for (const char *column : {"created_at", "updated_at", "deleted_at"}) {
+                for (const auto &[modeName, mode] : modes) {
+                    QTest::addRow("%s, %s, %s", form, column, modeName)
+                        << QString::fromUtf8(stamp) << QString::fromLatin1(column) << mode;
+                }
+            }
+        }
+    }
+
+    void rowsWithUnreadableStampsAreKept()
+    {
+        QFETCH(QString, stamp);
+        QFETCH(QString, column);
+        QFETCH(int, mode);
+
+        ServicesFixture source;
+        fillEveryTable(source);
+        int marked = 0;
+        for (const QString &table : kTables) {
+            QSqlQuery query(*source.database->db());
+            if (!query.exec(QStringLiteral("UPDATE %1 SET %2 = '%3'").arg(table, column, stamp)))
+                continue; // the table has no such column
+            marked += query.numRowsAffected();
+        }
+        QVERIFY(marked >= 6);
+        const int live = source.count(QStringLiteral("SELECT COUNT(*) FROM transactions WHERE deleted_at IS NULL"));
+        const QByteArray archive = BackupService(source.database.get()).exportBackup();
+        QVERIFY(!archive.isEmpty());
+
+        ServicesFixture target;
+        const BackupImportResult result = BackupService(target.database.get()).importBackup(archive, mode);
+        QVERIFY(!result.aborted);
+        QCOMPARE(result.totalSkipped(), 0);
+        QCOMPARE(result.totalImported(), 10);
+        QVERIFY(result.skippedRows.isEmpty());
+        QCOMPARE(result.unreadableStamps, marked);
+        for (const QString &table : kTables)
+            QCOMPARE(dump(target, table).keys(), dump(source, table).keys());
+        int oldest = 0;
+        for (const QString &table : kTables) {
+            QSqlQuery query(*target.database->db());
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '0001-01-01T00:00:00Z'")
+                        .arg(table, column))
+                && query.next())
+                oldest += query.value(0).toInt();
+        }
+        QCOMPARE(oldest, marked);
+        QCOMPARE(target.count(QStringLiteral("SELECT COUNT(*) FROM transactions WHERE deleted_at IS NULL")), live);
+    }
+
+    // "Keep newer" takes a stamp that cannot be read, in the backup or as
+    // stored, as older than any that can.
+    void anUnreadableStampIsOlderThanAnyOther_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("backup");
+        QTest::addColumn<QString>("kept");
+
+        QTest::newRow("backup's no time") << "2020-01-01T00:00:00Z" << "yesterday" << "Stored";
+        QTest::newRow("backup's past 9999, stored before 1970")
+            << "1969-07-20T20:17:00Z" << "9999-12-31T20:00:00-05:00" << "Stored";
+        QTest::newRow("stored no time") << "yesterday" << "2020-01-01T00:00:00Z" << "Backup";
+        QTest::newRow("stored leap second") << "2024-12-31T23:59:60Z" << "1969-07-20T20:17:00Z" << "Backup";
+        QTest::newRow("stored empty") << "" << "1969-07-20T20:17:00Z" << "Backup";
+        QTest::newRow("neither") << "2024-02-30T10:00:00Z" << "yesterday" << "Stored";
+    }
+
+    void anUnreadableStampIsOlderThanAnyOther()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, backup);
+        QFETCH(QString, kept);
+
+        ServicesFixture f;
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO accounts (id, name, created_at, updated_at) VALUES "
+                                      "('a', 'Stored', '2019-01-01T00:00:00Z', '%1')")
+                           .arg(stored)));
+        const QByteArray archive =
+            makeArchive({{QStringLiteral("accounts/a.json"), rowJson(accountRow(QStringLiteral("a"), "Backup", backup))},
+                         {QStringLiteral("manifest.json"), manifest()}});
+
+        const BackupImportResult result = BackupService(f.database.get()).importBackup(archive, 2);
+        QVERIFY(!result.aborted);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT name FROM accounts WHERE id = 'a'")).toString(), kept);
+        QCOMPARE(result.keptStored, kept == QLatin1String("Stored") ? 1 : 0);
+        QVERIFY(result.skippedRows.isEmpty());
+    }
+
+    // Every row a restore skips is listed with its entry and its reason.
+    void skippedRowsSayWhy()
+    {
+        ServicesFixture f;
+        const auto transaction = [](const QString &id, const QString &accountId) {
+            return QJsonObject{{QStringLiteral("id"), id},
+                               {QStringLiteral("account_id"), accountId},
+                               {QStringLiteral("date"), QStringLiteral("2024-05-01")},
+                               {QStringLiteral("payee"), QStringLiteral("Grocer")},
+                               {QStringLiteral("amount"), -100},
+                               {QStringLiteral("created_at"), QStringLiteral("2024-05-01T10:00:00Z")},
+                               {QStringLiteral("updated_at"), QStringLiteral("2024-05-01T10:00:00Z")}};
+        };
+        QJsonObject badAmount = transaction(QStringLiteral("t1"), QStringLiteral("acc"));
+        badAmount.insert(QStringLiteral("amount"), QStringLiteral("12abc"));
+        QJsonObject badDate = transaction(QStringLiteral("t2"), QStringLiteral("acc"));
+        badDate.insert(QStringLiteral("date"), QStringLiteral("5/1/2024"));
+        QJsonObject noPayee = transaction(QStringLiteral("t3"), QStringLiteral("acc"));
+        noPayee.insert(QStringLiteral("payee"), QJsonValue());
+        QJsonObject unknownField = transaction(QStringLiteral("t4"), QStringLiteral("acc"));
+        unknownField.insert(QStringLiteral("colour"), QStringLiteral("red"));
+        QJsonObject noId = transaction(QString(), QStringLiteral("acc"));
+        noId.remove(QStringLiteral("id"));
+        const QJsonObject line{{QStringLiteral("id"), QStringLiteral("s1")},
+                               {QStringLiteral("transaction_id"), QStringLiteral("t1")},
+                               {QStringLiteral("amount"), -100},
+                               {QStringLiteral("created_at"), QStringLiteral("2024-05-01T10:00:00Z")},
+                               {QStringLiteral("updated_at"), QStringLiteral("2024-05-01T10:00:00Z")}};
+        const QByteArray archive = makeArchive({
+            {QStringLiteral("accounts/acc.json"), rowJson(accountRow(QStringLiteral("acc"), "Checking", {}))},
+            {QStringLiteral("transactions/t1.json"), rowJson(badAmount)},
+            {QStringLiteral("transactions/t2.json"), rowJson(badDate)},
+            {QStringLiteral("transactions/t3.json"), rowJson(noPayee)},
+            {QStringLiteral("transactions/t4.json"), rowJson(unknownField)},
+            {QStringLiteral("transactions/t5.json"), rowJson(noId)},
+            {QStringLiteral("transactions/t6.json"), rowJson(transaction(QStringLiteral("t6"), QStringLiteral("gone")))},
+            {QStringLiteral("transactions/t7.json"), QByteArray("{\"id\": ")},
+            {QStringLiteral("transactions/t8.json"), rowJson(transaction(QStringLiteral("t8"), QStringLiteral("acc")))},
+            {QStringLiteral("split_lines/s1.json"), rowJson(line)},
+            {QStringLiteral("manifest.json"), manifest()},
+        });
+
+        const BackupImportResult result = BackupService(f.database.get()).importBackup(archive, 1);
+        QVERIFY(!result.aborted);
+        QCOMPARE(result.transactionsImported, 1);
+        QCOMPARE(result.totalSkipped(), 8);
+        QStringList listed;
+        for (const BackupSkippedRow &row : result.skippedRows)
+            listed.append(row.path + QStringLiteral(": ") + row.reason);
+        QCOMPARE(listed, QStringList({
+                             "transactions/t1.json: amount is not a whole number in range",
+                             "transactions/t2.json: date is not a date",
+                             "transactions/t3.json: payee is missing",
+                             "transactions/t4.json: colour is no field of this kind of item",
+                             "transactions/t5.json: it has no id",
+                             "transactions/t7.json: invalid JSON",
+                             "transactions/t6.json: it refers to an item that is neither in the backup nor stored",
+                             "split_lines/s1.json: its transaction was not restored",
+                         }));
     }
 
     // Every table as the program writes it, with one value changed: money

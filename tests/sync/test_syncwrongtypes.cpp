@@ -107,6 +107,10 @@ private Q_SLOTS:
         add("created_at true", "accounts", "checking", "created_at", "true");
         add("deleted_at as number", "transactions", "plain", "deleted_at", "5");
         add("deleted_at not a stamp", "transactions", "plain", "deleted_at", "\"sometime\"");
+        // Past the year 9999 in UTC: the stored form cannot hold it.
+        add("updated_at past 9999", "transactions", "plain", "updated_at", "\"9999-12-31T20:00:00-05:00\"");
+        add("created_at past 9999", "accounts", "checking", "created_at", "\"9999-12-31T20:00:00-05:00\"");
+        add("deleted_at past 9999", "transactions", "plain", "deleted_at", "\"9999-12-31T20:00:00-05:00\"");
     }
 
     void aValueOfTheWrongTypeRefusesItsRecord()
