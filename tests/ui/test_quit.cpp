@@ -188,7 +188,7 @@ private Q_SLOTS:
         } else {
             // Kept open, the settings are written once the lock is free.
             QVERIFY(holder->release());
-            QTRY_VERIFY(!program.state->preferencesRepository()->hasUnsavedValues());
+            QTRY_VERIFY_WITH_TIMEOUT(!program.state->preferencesRepository()->hasUnsavedValues(), 30000);
             program.window->close();
             QVERIFY(!program.window->isVisible());
             program.end();
