@@ -51,9 +51,13 @@ AppState::AppState(QObject *parent)
 
 AppState::~AppState()
 {
-    // Before the connection goes with the other children.
-    if (m_preferencesRepository)
-        m_preferencesRepository->flush();
+    // Before the connection goes with the other children. The window asked
+    // the person about values the lock kept back, so nothing waits here: a
+    // process without a window must not hold on to the data folder.
+    if (m_preferencesRepository && !m_preferencesRepository->flush(0)) {
+        qWarning().noquote() << "Preferences not saved, the data is in use by another program:"
+                             << m_preferencesRepository->unsavedKeys().join(QStringLiteral(", "));
+    }
 }
 
 bool AppState::initialize()

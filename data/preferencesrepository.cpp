@@ -84,10 +84,22 @@ bool PreferencesRepository::writePending()
     return true;
 }
 
-void PreferencesRepository::flush()
+bool PreferencesRepository::flush(int waitMs)
 {
-    if (!m_pending.isEmpty() && !writePending())
-        qWarning().noquote() << "Preferences not saved, the database stayed busy:" << m_pending.keys().join(", ");
+    if (m_pending.isEmpty())
+        return true;
+    const int busyTimeoutMs = m_database->busyTimeout();
+    m_database->setBusyTimeout(waitMs);
+    const bool written = writePending();
+    m_database->setBusyTimeout(busyTimeoutMs);
+    return written;
+}
+
+void PreferencesRepository::discardUnsaved()
+{
+    if (!m_pending.isEmpty())
+        qInfo().noquote() << "Preferences left unsaved:" << unsavedKeys().join(QStringLiteral(", "));
+    m_pending.clear();
 }
 
 void PreferencesRepository::setBool(const QString &key, bool value)

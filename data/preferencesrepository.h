@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -26,9 +27,14 @@ public:
     void setBool(const QString &key, bool value);
     void setInt(const QString &key, int value);
     bool remove(const QString &key);
-    // Writes the values still waiting, waiting for the lock as other writes
-    // do: for the program's end, after which nothing would write them.
-    void flush();
+    // True while values wait for another program to release the database.
+    bool hasUnsavedValues() const { return !m_pending.isEmpty(); }
+    QStringList unsavedKeys() const { return m_pending.keys(); }
+    // Writes the values still waiting, waiting at most waitMs for another
+    // program's lock; true when none is left waiting.
+    bool flush(int waitMs);
+    // Forgets the values still waiting: the person chose to go without them.
+    void discardUnsaved();
 
 Q_SIGNALS:
     void changed(const QString &key);

@@ -2103,6 +2103,34 @@ Alle Buchungen, wiederkehrenden Einträge und der Abgleichsverlauf dieses Kontos
         <source>Your sign-in could not be saved: %1. Tallyra may ask you to sign in again at its next start.</source>
         <translation>Ihre Anmeldung konnte nicht gespeichert werden: %1. Tallyra fordert Sie beim nächsten Start möglicherweise erneut zur Anmeldung auf.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Waiting for the other program to finish with the data.</source>
+        <translation>Es wird gewartet, bis das andere Programm die Daten freigibt.</translation>
+    </message>
+    <message>
+        <source>Tallyra saves your settings and quits as soon as the data is free.</source>
+        <translation>Tallyra speichert Ihre Einstellungen und wird beendet, sobald die Daten frei sind.</translation>
+    </message>
+    <message>
+        <source>Your latest settings could not be saved because the data is in use by another program.</source>
+        <translation>Ihre letzten Einstellungen konnten nicht gespeichert werden, weil die Daten von einem anderen Programm verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Choose Wait to save them as soon as the other program is finished, then quit. Choose Quit Without Saving to quit now without them.</source>
+        <translation>Wählen Sie „Warten“, um sie zu speichern, sobald das andere Programm fertig ist, und danach zu beenden. Wählen Sie „Ohne Speichern beenden“, um jetzt ohne sie zu beenden.</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Warten</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Ohne Speichern beenden</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>

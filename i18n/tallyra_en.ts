@@ -2010,6 +2010,34 @@ All transactions, recurring entries, and reconciliation history for this account
         <source>Your sign-in could not be saved: %1. Tallyra may ask you to sign in again at its next start.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the other program to finish with the data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallyra saves your settings and quits as soon as the data is free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your latest settings could not be saved because the data is in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Wait to save them as soon as the other program is finished, then quit. Choose Quit Without Saving to quit now without them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Money</name>

@@ -2103,6 +2103,34 @@ Se quitarán todas las transacciones, entradas recurrentes e historial de concil
         <source>Your sign-in could not be saved: %1. Tallyra may ask you to sign in again at its next start.</source>
         <translation>No se pudo guardar su inicio de sesión: %1. Es posible que Tallyra le pida que vuelva a iniciar sesión la próxima vez que se inicie.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Ajustes no guardados</translation>
+    </message>
+    <message>
+        <source>Waiting for the other program to finish with the data.</source>
+        <translation>Esperando a que el otro programa termine de usar los datos.</translation>
+    </message>
+    <message>
+        <source>Tallyra saves your settings and quits as soon as the data is free.</source>
+        <translation>Tallyra guardará sus ajustes y se cerrará en cuanto los datos estén libres.</translation>
+    </message>
+    <message>
+        <source>Your latest settings could not be saved because the data is in use by another program.</source>
+        <translation>No se pudieron guardar sus últimos ajustes porque los datos están siendo utilizados por otro programa.</translation>
+    </message>
+    <message>
+        <source>Choose Wait to save them as soon as the other program is finished, then quit. Choose Quit Without Saving to quit now without them.</source>
+        <translation>Elija «Esperar» para guardarlos en cuanto el otro programa termine y salir después. Elija «Salir sin guardar» para salir ahora sin ellos.</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Esperar</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Salir sin guardar</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>

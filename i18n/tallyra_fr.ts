@@ -2103,6 +2103,34 @@ Toutes les opérations, les écritures récurrentes et l&apos;historique des rap
         <source>Your sign-in could not be saved: %1. Tallyra may ask you to sign in again at its next start.</source>
         <translation>Votre connexion n&apos;a pas pu être enregistrée : %1. Tallyra pourra vous demander de vous reconnecter au prochain démarrage.</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Réglages non enregistrés</translation>
+    </message>
+    <message>
+        <source>Waiting for the other program to finish with the data.</source>
+        <translation>En attente que l’autre programme ait fini d’utiliser les données.</translation>
+    </message>
+    <message>
+        <source>Tallyra saves your settings and quits as soon as the data is free.</source>
+        <translation>Tallyra enregistre vos réglages et se ferme dès que les données sont libres.</translation>
+    </message>
+    <message>
+        <source>Your latest settings could not be saved because the data is in use by another program.</source>
+        <translation>Vos derniers réglages n’ont pas pu être enregistrés, car les données sont utilisées par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Choose Wait to save them as soon as the other program is finished, then quit. Choose Quit Without Saving to quit now without them.</source>
+        <translation>Choisissez « Attendre » pour les enregistrer dès que l’autre programme aura fini, puis quitter. Choisissez « Quitter sans enregistrer » pour quitter maintenant sans eux.</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Attendre</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Quitter sans enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>

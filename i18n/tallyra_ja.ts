@@ -2093,6 +2093,34 @@ All transactions, recurring entries, and reconciliation history for this account
         <source>Your sign-in could not be saved: %1. Tallyra may ask you to sign in again at its next start.</source>
         <translation>サインイン情報を保存できませんでした: %1。次回の起動時に、もう一度サインインを求められる場合があります。</translation>
     </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>設定が保存されていません</translation>
+    </message>
+    <message>
+        <source>Waiting for the other program to finish with the data.</source>
+        <translation>別のプログラムがデータの使用を終えるのを待っています。</translation>
+    </message>
+    <message>
+        <source>Tallyra saves your settings and quits as soon as the data is free.</source>
+        <translation>データが使用可能になりしだい、Tallyra は設定を保存して終了します。</translation>
+    </message>
+    <message>
+        <source>Your latest settings could not be saved because the data is in use by another program.</source>
+        <translation>データが別のプログラムで使用中のため、最新の設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Choose Wait to save them as soon as the other program is finished, then quit. Choose Quit Without Saving to quit now without them.</source>
+        <translation>「待機」を選ぶと、別のプログラムの処理が終わりしだい設定を保存してから終了します。「保存せずに終了」を選ぶと、設定を保存せずに今すぐ終了します。</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>待機</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>保存せずに終了</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>

@@ -169,6 +169,9 @@ void SyncEngine::startAutoSync(int intervalMs)
 void SyncEngine::stopAutoSync()
 {
     m_periodicTimer->stop();
+    m_debounceTimer->stop();
+    // A run asked for while a sync ran would otherwise start after the stop.
+    m_resyncRequested = false;
 }
 
 void SyncEngine::forceFullSync()
@@ -180,9 +183,9 @@ void SyncEngine::forceFullSync()
 
 void SyncEngine::handleSignOut()
 {
+    // A sync scheduled or waiting just before sign-out would only fail
+    // without a token.
     stopAutoSync();
-    // A sync scheduled just before sign-out would only fail without a token.
-    m_debounceTimer->stop();
     m_signOutRequested = true;
     if (!m_running)
         forgetFeedPosition();
@@ -534,9 +537,16 @@ void SyncEngine::finishSync(bool succeeded)
     m_applier->logKept();
     if (m_signOutRequested)
         forgetFeedPosition();
-    // Started from the event loop, never from inside the request callback.
+    // Started from the event loop, never from inside the request callback;
+    // a stop before then drops it.
     if (m_fullSyncRequested || (succeeded && m_resyncRequested)) {
-        m_resyncRequested = false;
-        QTimer::singleShot(0, this, &SyncEngine::syncNow);
+        m_resyncRequested = true;
+        QTimer::singleShot(0, this, &SyncEngine::runRequestedResync);
     }
+}
+
+void SyncEngine::runRequestedResync()
+{
+    if (m_resyncRequested && !m_running)
+        syncNow();
 }

@@ -61,6 +61,7 @@ public:
     void syncNow();
     void scheduleSync();
     void startAutoSync(int intervalMs);
+    // Also drops a sync that is scheduled or waiting for the running one to end.
     void stopAutoSync();
     // Marks every live row pending again, forgets the cursor and the last
     // sync time, and syncs. During a running sync it waits for its end, so
@@ -114,6 +115,7 @@ private:
     void completeSync();
     void failSync(const QString &error);
     void finishSync(bool succeeded);
+    void runRequestedResync();
     void setState(SyncState state);
     void prepareFullSync();
     void forgetFeedPosition();

@@ -664,8 +664,85 @@ void MainWindow::onPreferenceChanged(const QString &key)
         onAccountsChanged();
 }
 
+namespace {
+
+// How long closing waits for another program's lock before it asks.
+constexpr int kCloseSaveWaitMs = 500;
+
+enum class UnsavedSettingsChoice { Saved, Wait, QuitWithoutSaving, KeepOpen };
+
+// Asks what becomes of the settings another program's lock keeps back.
+// The writes are tried again while the box is open, and it closes by
+// itself once they went through.
+UnsavedSettingsChoice askAboutUnsavedSettings(QWidget *parent, PreferencesRepository *preferences, bool waiting)
+{
+    QMessageBox box(QMessageBox::Warning, MainWindow::tr("Settings Not Saved"), QString(), QMessageBox::NoButton,
+        parent);
+    QPushButton *wait = nullptr;
+    if (waiting) {
+        box.setText(MainWindow::tr("Waiting for the other program to finish with the data."));
+        box.setInformativeText(MainWindow::tr("Tallyra saves your settings and quits as soon as the data is free."));
+    } else {
+        box.setText(MainWindow::tr("Your latest settings could not be saved because the data is in use by "
+                                   "another program."));
+        box.setInformativeText(MainWindow::tr("Choose Wait to save them as soon as the other program is finished, "
+                                              "then quit. Choose Quit Without Saving to quit now without them."));
+        wait = box.addButton(MainWindow::tr("Wait"), QMessageBox::AcceptRole);
+    }
+    QPushButton *discard = box.addButton(MainWindow::tr("Quit Without Saving"), QMessageBox::DestructiveRole);
+    QPushButton *keepOpen = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(wait ? wait : keepOpen);
+    box.setEscapeButton(keepOpen);
+
+    QTimer retry;
+    retry.setInterval(BusyRetry::FirstRetryMs);
+    QObject::connect(&retry, &QTimer::timeout, &box, [&box, preferences] {
+        if (preferences->flush(0))
+            box.done(QDialog::Accepted);
+    });
+    retry.start();
+    UserPrompts::current()->runDialog(&box);
+
+    if (!preferences->hasUnsavedValues())
+        return UnsavedSettingsChoice::Saved;
+    if (box.clickedButton() == discard)
+        return UnsavedSettingsChoice::QuitWithoutSaving;
+    if (wait && box.clickedButton() == wait)
+        return UnsavedSettingsChoice::Wait;
+    return UnsavedSettingsChoice::KeepOpen;
+}
+
+} // namespace
+
+bool MainWindow::settingsSavedOrLetGo()
+{
+    // Past this point nothing would write them: the process ends with the
+    // window, and must not stay on without one waiting for the lock.
+    PreferencesRepository *preferences = m_state->preferencesRepository();
+    if (preferences->flush(kCloseSaveWaitMs))
+        return true;
+    UnsavedSettingsChoice choice = askAboutUnsavedSettings(this, preferences, false);
+    if (choice == UnsavedSettingsChoice::Wait)
+        choice = askAboutUnsavedSettings(this, preferences, true);
+    switch (choice) {
+    case UnsavedSettingsChoice::Saved:
+        return true;
+    case UnsavedSettingsChoice::QuitWithoutSaving:
+        preferences->discardUnsaved();
+        return true;
+    case UnsavedSettingsChoice::Wait:
+    case UnsavedSettingsChoice::KeepOpen:
+        break;
+    }
+    return false;
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!settingsSavedOrLetGo()) {
+        event->ignore();
+        return;
+    }
     QSettings settings = windowSettings();
     settings.setValue(QStringLiteral("mainwindow/geometry"), saveGeometry());
     if (m_splitter)

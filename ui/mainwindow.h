@@ -96,6 +96,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Writes the settings still waiting for another program's lock, or asks
+    // the person to wait for it or to go without them; false when the
+    // window stays open.
+    bool settingsSavedOrLetGo();
     BusyRetry::Outcome postDueRecurring();
     void reportAccountSaveFailure();
     void setupMenuBar();

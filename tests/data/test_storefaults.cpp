@@ -3,6 +3,7 @@
 #include "support/testmain.h"
 
 #include "data/accountrepository.h"
+#include "data/busyretry.h"
 #include "data/preferencesrepository.h"
 #include "data/userwrite.h"
 
@@ -107,10 +108,40 @@ private Q_SLOTS:
         }
         QVERIFY(preferences.remove(QStringLiteral("cursor")));
         QVERIFY(!preferences.get(QStringLiteral("cursor")));
-        preferences.flush();
+        QVERIFY(preferences.flush(0));
+        QVERIFY(!preferences.hasUnsavedValues());
         QCOMPARE(preferenceCount(f, QStringLiteral("cursor")), 0);
         QCOMPARE(preferenceCount(f, QStringLiteral("theme")), 1);
         QCOMPARE(preferences.value(QStringLiteral("theme")), QStringLiteral("dark"));
+    }
+
+    // At the end the program asks whether to wait for the lock: a flush
+    // that finds it held keeps the values, and going without them forgets
+    // them, so nothing writes them once the lock is free.
+    void preferencesStillWaitingAtTheEnd()
+    {
+        DatabaseFixture f;
+        PreferencesRepository preferences(f.database.get());
+        QVERIFY(preferences.set(QStringLiteral("theme"), QStringLiteral("light")));
+        LockHolder other(f.dir.filePath(QStringLiteral("tallyra.db")));
+        QVERIFY(other.isHolding());
+        QVERIFY(preferences.set(QStringLiteral("theme"), QStringLiteral("dark")));
+        QVERIFY(preferences.set(QStringLiteral("fontScale"), QStringLiteral("115")));
+
+        const int busyTimeoutMs = f.database->busyTimeout();
+        QVERIFY(!preferences.flush(50));
+        QCOMPARE(f.database->busyTimeout(), busyTimeoutMs);
+        QCOMPARE(preferences.unsavedKeys().size(), 2);
+        QCOMPARE(preferences.value(QStringLiteral("theme")), QStringLiteral("dark"));
+
+        preferences.discardUnsaved();
+        QVERIFY(!preferences.hasUnsavedValues());
+        QCOMPARE(preferences.value(QStringLiteral("theme")), QStringLiteral("light"));
+        QVERIFY(other.release());
+        QTest::qWait(2 * BusyRetry::FirstRetryMs);
+        QVERIFY(preferences.flush(0));
+        QCOMPARE(preferenceCount(f, QStringLiteral("fontScale")), 0);
+        QCOMPARE(preferences.value(QStringLiteral("theme")), QStringLiteral("light"));
     }
 
     // SQLite rolls a whole transaction back on its own after some failures;

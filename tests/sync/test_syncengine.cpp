@@ -206,6 +206,60 @@ private Q_SLOTS:
         QCOMPARE(completed.count(), syncs);
     }
 
+    // The periodic timer fires while a sync is on its way, which asks for
+    // another run at its end; a stop or a sign-out before that run starts
+    // drops it.
+    void aStopDropsTheRunWaitingForTheSyncToEnd_data()
+    {
+        QTest::addColumn<bool>("signOut");
+        QTest::addColumn<bool>("afterTheEnd");
+        QTest::newRow("stop during the sync") << false << false;
+        QTest::newRow("sign-out during the sync") << true << false;
+        QTest::newRow("stop after its end, before the run starts") << false << true;
+        QTest::newRow("sign-out after its end, before the run starts") << true << true;
+    }
+
+    void aStopDropsTheRunWaitingForTheSyncToEnd()
+    {
+        QFETCH(bool, signOut);
+        QFETCH(bool, afterTheEnd);
+        SyncHarness harness;
+        auto device = harness.device();
+        SyncEngine *engine = device->engine.get();
+        QSignalSpy completed(engine, &SyncEngine::syncCompleted);
+        const auto stop = [engine, signOut] {
+            if (signOut)
+                engine->handleSignOut();
+            else
+                engine->stopAutoSync();
+        };
+        harness.service->editPullPage = [engine, stop, afterTheEnd](QJsonObject &, int) {
+            engine->syncNow(); // as the periodic timer does
+            if (!afterTheEnd)
+                stop();
+        };
+        if (afterTheEnd)
+            connect(engine, &SyncEngine::syncCompleted, engine, stop, Qt::QueuedConnection);
+
+        engine->startAutoSync(3600000);
+        QVERIFY(waitUntil([&] { return !completed.isEmpty(); }));
+        QTest::qWait(100);
+        QCOMPARE(engine->state(), SyncEngine::Idle);
+        QCOMPARE(harness.service->pullCount(), 1);
+        QCOMPARE(completed.count(), 1);
+    }
+
+    void aStopDropsAScheduledSync()
+    {
+        SyncHarness harness;
+        auto device = harness.device();
+        device->engine->scheduleSync();
+        device->engine->stopAutoSync();
+        QTest::qWait(SyncEngine::kDebounceMs + 500);
+        QCOMPARE(device->engine->state(), SyncEngine::Idle);
+        QCOMPARE(harness.server.requests().size(), 0);
+    }
+
     void syncWaitsForABulkWriteToEnd()
     {
         SyncHarness harness;

@@ -1,0 +1,221 @@
+#include "support/testmain.h"
+
+#include "app/appstate.h"
+#include "data/accountrepository.h"
+#include "data/database.h"
+#include "data/preferencesrepository.h"
+#include "support/environmentoverride.h"
+#include "support/lockholder.h"
+#include "support/memorytokenstore.h"
+#include "ui/mainwindow.h"
+#include "ui/thememanager.h"
+#include "uitestsupport.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Answers the boxes closing the window shows, one step per box in order:
+// a button's text clicks it, "release" lets the other program go and
+// leaves the box open.
+class BoxAnswers : public QObject
+{
+public:
+    BoxAnswers(const QStringList &steps, LockHolder *holder)
+        : m_steps(steps)
+        , m_holder(holder)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &BoxAnswers::look);
+        m_timer.start(10);
+    }
+
+    QStringList texts;
+    bool released = false;
+
+private:
+    void look()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box == m_answered || !box->isVisible())
+            return;
+        m_answered = box;
+        texts << box->text();
+        const QString step = m_steps.isEmpty() ? QString() : m_steps.takeFirst();
+        if (step == QLatin1String("release")) {
+            released = m_holder->release();
+            return;
+        }
+        for (QAbstractButton *button : box->buttons()) {
+            if (QString(button->text()).remove(u'&') == step) {
+                button->click();
+                return;
+            }
+        }
+        qWarning() << "no button" << step << "in" << box->text();
+    }
+
+    QStringList m_steps;
+    LockHolder *m_holder;
+    QPointer<QMessageBox> m_answered;
+    QTimer m_timer;
+};
+
+// The value stored in the file, as the next start reads it.
+QString storedPreference(const QString &key)
+{
+    Database database;
+    if (!database.open(databasePath()))
+        return QStringLiteral("(cannot open)");
+    QSqlQuery query(*database.db());
+    query.prepare(QStringLiteral("SELECT value FROM preferences WHERE key = ?"));
+    query.addBindValue(key);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+Account account(const QString &id, int sortOrder)
+{
+    Account account;
+    account.id = id;
+    account.name = id;
+    account.sortOrder = sortOrder;
+    account.createdAt = QDateTime(QDate(2024, 1, 10), QTime(8, 0), Qt::UTC);
+    account.updatedAt = account.createdAt;
+    return account;
+}
+
+// The program on a data folder of its own: its state and main window.
+struct RunningProgram
+{
+    RunningProgram()
+        : dataDir("TALLYRA_DATA_DIR", folder.path().toUtf8())
+    {
+    }
+
+    bool start()
+    {
+        state = std::make_unique<AppState>();
+        state->setTokenStore(std::make_unique<MemoryTokenStore>());
+        if (!state->initialize())
+            return false;
+        window = std::make_unique<MainWindow>(state.get());
+        window->show();
+        settleEvents();
+        return true;
+    }
+
+    // What the process does once its window has gone.
+    void end()
+    {
+        window.reset();
+        state.reset();
+    }
+
+    UiStateGuard uiState;
+    QTemporaryDir folder;
+    EnvironmentOverride dataDir;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+// Closing the window while another program holds the database's write lock
+// and settings wait for it.
+class QuitTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void settingsTheLockKeepsBackAreSavedOrLeftByChoice_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("wait, then the other program lets go")
+            << QStringList{QStringLiteral("Wait"), QStringLiteral("release")} << true << true;
+        QTest::newRow("the other program lets go while asking") << QStringList{QStringLiteral("release")} << true
+                                                                << true;
+        QTest::newRow("quit without saving") << QStringList{QStringLiteral("Quit Without Saving")} << true << false;
+        QTest::newRow("wait, then quit without saving")
+            << QStringList{QStringLiteral("Wait"), QStringLiteral("Quit Without Saving")} << true << false;
+        QTest::newRow("keep open") << QStringList{QStringLiteral("Cancel")} << false << true;
+        QTest::newRow("wait, then keep open") << QStringList{QStringLiteral("Wait"), QStringLiteral("Cancel")}
+                                              << false << true;
+    }
+
+    void settingsTheLockKeepsBackAreSavedOrLeftByChoice()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+        RunningProgram program;
+        QVERIFY(program.start());
+        QVERIFY(program.state->accountRepository()->insert(account(QStringLiteral("checking"), 0)));
+        QVERIFY(program.state->accountRepository()->insert(account(QStringLiteral("savings"), 1)));
+        settleEvents();
+        const QString themeBefore = storedPreference(QStringLiteral("theme"));
+        const QString accountBefore = storedPreference(QStringLiteral("lastViewedAccountId"));
+        QVERIFY(themeBefore != QLatin1String("dark"));
+        QVERIFY(accountBefore != QLatin1String("savings"));
+
+        auto holder = std::make_unique<LockHolder>(databasePath());
+        QVERIFY(holder->isHolding());
+        program.state->themeManager()->setTheme(ThemeManager::Dark);
+        program.window->selectAccount(QStringLiteral("savings"));
+        QCOMPARE(program.state->preferencesRepository()->unsavedKeys().size(), 2);
+
+        BoxAnswers boxes(answers, holder.get());
+        program.window->close();
+        QCOMPARE(boxes.texts.size(), answers.size());
+        QCOMPARE(boxes.texts.first(),
+            QStringLiteral("Your latest settings could not be saved because the data is in use by another program."));
+        QCOMPARE(!program.window->isVisible(), closed);
+        QCOMPARE(program.state->preferencesRepository()->hasUnsavedValues(), !closed && !boxes.released);
+        QCOMPARE(storedPreference(QStringLiteral("theme")), boxes.released ? QStringLiteral("dark") : themeBefore);
+
+        if (closed) {
+            // Nothing is left for the process to wait for once the window
+            // has gone, and the lock going later writes nothing.
+            program.end();
+            QVERIFY(holder->release());
+        } else {
+            // Kept open, the settings are written once the lock is free.
+            QVERIFY(holder->release());
+            QTRY_VERIFY_WITH_TIMEOUT(!program.state->preferencesRepository()->hasUnsavedValues(), 30000);
+            program.window->close();
+            QVERIFY(!program.window->isVisible());
+            program.end();
+        }
+        QCOMPARE(storedPreference(QStringLiteral("theme")), saved ? QStringLiteral("dark") : themeBefore);
+        QCOMPARE(storedPreference(QStringLiteral("lastViewedAccountId")),
+            saved ? QStringLiteral("savings") : accountBefore);
+    }
+
+    void nothingIsAskedWhenTheSettingsCanBeWritten()
+    {
+        RunningProgram program;
+        QVERIFY(program.start());
+        {
+            LockHolder holder(databasePath());
+            QVERIFY(holder.isHolding());
+            program.state->themeManager()->setTheme(ThemeManager::Dark);
+            QVERIFY(program.state->preferencesRepository()->hasUnsavedValues());
+        }
+        BoxAnswers boxes({}, nullptr);
+        program.window->close();
+        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(!program.window->isVisible());
+        QCOMPARE(storedPreference(QStringLiteral("theme")), QStringLiteral("dark"));
+    }
+};
+
+TALLYRA_TEST(QuitTest)
+
+#include "test_quit.moc"
