@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <limits>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // zlib's own default; deflateReset clears a hash table of this size's order.
@@ -68,6 +71,27 @@ QString deviceReason(QIODevice *device)
     if (auto *file = qobject_cast<QFileDevice *>(device))
         return FileWriting::failureReason(*file);
     return device->errorString();
+}
+
+// A file for the directory beside the archive's own, so it lands where
+// there is room for the archive: without a name where the file system
+// allows, so that not even a crash leaves it behind.
+std::unique_ptr<QFile> openSpill(const QString &folder, const QString &archiveName)
+{
+#ifdef O_TMPFILE
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        auto file = std::make_unique<QFile>();
+        if (file->open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
+            return file;
+        ::close(fd);
+    }
+#endif
+    auto file = std::make_unique<QTemporaryFile>(folder + QLatin1Char('/') + archiveName
+                                                 + QStringLiteral(".directory-XXXXXX"));
+    if (file->open())
+        return file;
+    return nullptr;
 }
 
 } // namespace
@@ -147,15 +171,12 @@ bool BackupZipWriter::addToDirectory(const QByteArray &record)
     auto *file = qobject_cast<QFileDevice *>(m_device);
     if (m_directory.size() <= m_directoryInMemory || !file || file->fileName().isEmpty())
         return true;
-    // Beside the archive's own file, so it lands where there is room for
-    // the archive, and goes when the writer does.
-    auto spill = std::make_unique<QTemporaryFile>(file->fileName() + QStringLiteral(".directory-XXXXXX"));
-    if (!spill->open()) {
+    m_spill = openSpill(QFileInfo(file->fileName()).absolutePath(), QFileInfo(file->fileName()).fileName());
+    if (!m_spill) {
         // Kept in memory, then: the archive can still be written.
         m_directoryInMemory = std::numeric_limits<qint64>::max();
         return true;
     }
-    m_spill = std::move(spill);
     if (m_spill->write(m_directory) != m_directory.size())
         return fail(FileWriting::failureReason(*m_spill));
     m_directory = QByteArray();

@@ -9,14 +9,14 @@
 #include <memory>
 
 class QIODevice;
-class QTemporaryFile;
+class QFile;
 
 // Writes a ZIP archive of deflated entries to a device as it goes: each
 // entry is compressed, written and forgotten, so a file device takes the
 // archive in pieces and memory does not grow with it. What stays is the
 // central directory, about a hundred bytes an entry; past a limit it moves
-// to a temporary file beside the device's file (when the device is a file),
-// and is copied behind the entries at the end. Writes nothing it would have
+// to a file of its own beside the device's file (when the device is a
+// file), and is copied behind the entries at the end. Writes nothing it would have
 // to come back to: sizes and checksums are known before an entry's header.
 //
 // One compressor serves every entry, reset between them: a compressor made
@@ -44,7 +44,7 @@ public:
 
     // Why the last call failed, for the user, when a file said; may be empty.
     QString failureReason() const { return m_failure; }
-    // Whether the directory went to a file of its own.
+    // Whether the directory is in a file of its own (until close()).
     bool directoryInFile() const { return m_spill != nullptr; }
 
 private:
@@ -68,6 +68,6 @@ private:
     qint64 m_entries = 0;
     qint64 m_directorySize = 0;
     QByteArray m_directory;
-    std::unique_ptr<QTemporaryFile> m_spill;
+    std::unique_ptr<QFile> m_spill;
     QString m_failure;
 };
