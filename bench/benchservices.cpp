@@ -32,7 +32,10 @@
 
 #include <malloc.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <variant>
 
 using namespace Bench;
@@ -269,13 +272,25 @@ void benchExportMemory(const QTemporaryDir &dir, const QString &path)
     if (!resetResidentPeak())
         std::fprintf(stderr, "the peak could not be reset: it covers the whole run so far\n");
     const qint64 beforeKiB = residentKiB("VmRSS:");
+    // The kernel's peak can miss memory handed back before it looks, so the
+    // resident size is also sampled while the export runs.
+    std::atomic<bool> sampling{true};
+    std::atomic<qint64> sampledKiB{beforeKiB};
+    std::thread sampler([&sampling, &sampledKiB] {
+        while (sampling.load()) {
+            sampledKiB.store(std::max(sampledKiB.load(), residentKiB("VmRSS:")));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
     QElapsedTimer timer;
     timer.start();
     exporter.start(target);
     while (!done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    const qint64 peakKiB = residentKiB("VmHWM:");
+    sampling.store(false);
+    sampler.join();
+    const qint64 peakKiB = std::max(residentKiB("VmHWM:"), sampledKiB.load());
     const double archiveBytes = double(QFileInfo(target).size());
     const double growthBytes = double(peakKiB - beforeKiB) * 1024.0;
     printRatio("backup_export_1m_memory_growth_vs_archive", growthBytes, archiveBytes, 0.1);
