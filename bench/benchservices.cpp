@@ -1,8 +1,9 @@
 // Domain service figures against the same work done through the sqlite3 C
 // API: restoring and writing a 100k-transaction backup (and how long writing
 // it holds the window's thread), the reports over 1M transactions, and the
-// catch-up posting of 100 daily rules; and the peak memory of restoring a
-// hostile archive against its own size.
+// catch-up posting of 100 daily rules; the peak memory of restoring a
+// hostile archive against its own size, and of writing a backup of 1M
+// transactions against the archive's size.
 
 #include "benchfill.h"
 #include "benchreports.h"
@@ -26,9 +27,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <variant>
 
 using namespace Bench;
@@ -244,6 +251,55 @@ void benchLargeMemos(const QTemporaryDir &dir)
     printMs("restore_flat_bomb_time", ms);
 }
 
+// The process's memory while a backup of a million transactions is
+// written, the way the window writes it, against the archive's size: the
+// archive goes to its file as it is made, so what the export holds must not
+// grow with it.
+void benchExportMemory(const QTemporaryDir &dir, const QString &path)
+{
+    auto source = openDatabase(path);
+    BackupExporter exporter(source.get());
+    bool done = false;
+    QObject::connect(&exporter, &BackupExporter::finished, [&done](const BackupExportResult &result) {
+        if (result.outcome != BackupExportResult::Saved)
+            std::fprintf(stderr, "export failed: %s\n", qPrintable(result.reason));
+        done = true;
+    });
+    const QString target = dir.filePath(QStringLiteral("backup-1m.zip"));
+    // Memory freed by the work before is handed back, so the export cannot
+    // reuse it unseen.
+    malloc_trim(0);
+    if (!resetResidentPeak())
+        std::fprintf(stderr, "the peak could not be reset: it covers the whole run so far\n");
+    const qint64 beforeKiB = residentKiB("VmRSS:");
+    // The kernel's peak can miss memory handed back before it looks, so the
+    // resident size is also sampled while the export runs.
+    std::atomic<bool> sampling{true};
+    std::atomic<qint64> sampledKiB{beforeKiB};
+    std::thread sampler([&sampling, &sampledKiB] {
+        while (sampling.load()) {
+            sampledKiB.store(std::max(sampledKiB.load(), residentKiB("VmRSS:")));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    QElapsedTimer timer;
+    timer.start();
+    exporter.start(target);
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    sampling.store(false);
+    sampler.join();
+    const qint64 peakKiB = std::max(residentKiB("VmHWM:"), sampledKiB.load());
+    const double archiveBytes = double(QFileInfo(target).size());
+    const double growthBytes = double(peakKiB - beforeKiB) * 1024.0;
+    printRatio("backup_export_1m_memory_growth_vs_archive", growthBytes, archiveBytes, 0.1);
+    std::printf("backup_export_1m_memory: %.1f MiB before, %.1f MiB peak, %.1f MiB archive\n",
+                double(beforeKiB) / 1024.0, double(peakKiB) / 1024.0, archiveBytes / (1024.0 * 1024.0));
+    printMs("backup_export_1m", ms);
+    QFile::remove(target);
+}
+
 struct ReportCase
 {
     const char *name;
@@ -252,11 +308,9 @@ struct ReportCase
     QStringList binds;
 };
 
-void benchReports(const QTemporaryDir &dir, DataGenerator &generator)
+// The reports over `path`, a register of a million transactions.
+void benchReports(const QString &path)
 {
-    const QString path = dir.filePath(QStringLiteral("reports.db"));
-    buildRegister(path, generator, 10, 100000);
-
     const QDate from(2006, 1, 1);
     const QDate to(2025, 12, 31);
     const QString fromText = from.toString(Qt::ISODate);
@@ -374,6 +428,9 @@ int main(int argc, char *argv[])
     benchBackup(dir, generator);
     benchCategoryChain(dir);
     benchCatchUp(dir);
-    benchReports(dir, generator);
+    const QString register1m = dir.filePath(QStringLiteral("register-1m.db"));
+    buildRegister(register1m, generator, 10, 100000);
+    benchExportMemory(dir, register1m);
+    benchReports(register1m);
     return 0;
 }

@@ -4,34 +4,63 @@
 #include "data/filewriting.h"
 #include "services/backupservice.h"
 
-#include <QBuffer>
+#include <QSaveFile>
+#include <QSqlQuery>
 #include <QThread>
 #include <QTimer>
 
 namespace {
 
-// Builds the archive from the connection and writes it to `path`.
+// Pages of the export's own connection kept in memory: it reads each page
+// once, so the program's large cache would only grow with the data.
+constexpr int kExportCacheKiB = 2048;
+
+// Writes the archive from the connection into a temporary file beside
+// `path`, entry by entry as the rows are read, and puts it in place of
+// `path` only when it is complete: a failed or stopped export leaves no file
+// and the earlier one as it was.
 BackupExportResult exportToFile(QSqlDatabase &connection, const QString &path,
-    const BackupService::ExportProgress &progress, const std::atomic<bool> &stop)
+    const BackupService::ExportProgress &progress, const std::atomic<bool> &stop, bool ownConnection)
 {
     BackupExportResult result;
     result.path = path;
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!BackupService::writeArchive(connection, &buffer, &result.reason, progress)) {
-        result.outcome = stop ? BackupExportResult::Stopped : BackupExportResult::ArchiveFailed;
+    if (ownConnection)
+        QSqlQuery(connection).exec(QStringLiteral("PRAGMA cache_size=-%1").arg(kExportCacheKiB));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.outcome = BackupExportResult::FileFailed;
+        result.reason = FileWriting::failureReason(file);
         return result;
     }
+    const bool written = BackupService::writeArchive(connection, &file, &result.reason, progress);
     if (stop) {
+        file.cancelWriting();
         result.outcome = BackupExportResult::Stopped;
         return result;
     }
-    // Written beside the target and moved over it at the end, so a failed
-    // write never leaves a damaged backup under the chosen name.
-    if (FileWriting::saveWhole(path, buffer.data(), &result.reason))
-        result.outcome = BackupExportResult::Saved;
-    else
+    if (!written) {
+        // The file's own failure (a full disk) before whatever it caused.
+        if (file.error() != QFileDevice::NoError) {
+            result.outcome = BackupExportResult::FileFailed;
+            result.reason = FileWriting::failureReason(file);
+        } else {
+            result.outcome = BackupExportResult::ArchiveFailed;
+        }
+        file.cancelWriting();
+        return result;
+    }
+    if (!FileWriting::flushWhole(file)) {
         result.outcome = BackupExportResult::FileFailed;
+        result.reason = FileWriting::failureReason(file);
+        file.cancelWriting();
+        return result;
+    }
+    if (!file.commit()) {
+        result.outcome = BackupExportResult::FileFailed;
+        result.reason = file.errorString();
+        return result;
+    }
+    result.outcome = BackupExportResult::Saved;
     return result;
 }
 
@@ -92,7 +121,7 @@ bool BackupExporter::start(const QString &path)
     if (Database::isPrivatePath(databasePath)) {
         // Only this connection sees the data: written here, told afterwards
         // as from a thread.
-        const BackupExportResult result = exportToFile(*m_database->db(), path, progressFor(false), *m_stop);
+        const BackupExportResult result = exportToFile(*m_database->db(), path, progressFor(false), *m_stop, false);
         QTimer::singleShot(0, this, [this, result] { deliver(result); });
         return true;
     }
@@ -103,7 +132,7 @@ bool BackupExporter::start(const QString &path)
         {
             Database database;
             if (database.open(databasePath)) {
-                result = exportToFile(*database.db(), path, progress, *stop);
+                result = exportToFile(*database.db(), path, progress, *stop, true);
             } else {
                 result.outcome = BackupExportResult::ArchiveFailed;
                 result.reason = database.lastFailure().reason();

@@ -26,7 +26,8 @@ struct BackupExportResult
 // Writes a backup of the database to a file on a thread of its own, with a
 // connection of its own that reads every table in one read transaction, so
 // the window never waits for it and writes made meanwhile are in the backup
-// whole or not at all. One export runs at a time.
+// whole or not at all. The archive goes to disk as it is made and takes the
+// chosen file's place only when complete. One export runs at a time.
 class BackupExporter : public QObject
 {
     Q_OBJECT

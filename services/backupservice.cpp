@@ -968,6 +968,8 @@ int BackupService::exportTable(BackupZipWriter &zip, QSqlDatabase &connection, c
         // it is restored.
         if (!zip.add(name, QJsonDocument(row).toJson(QJsonDocument::Indented), stamp)) {
             qWarning() << "BackupService could not add" << name;
+            if (failureReason)
+                *failureReason = zip.failureReason();
             return -1;
         }
         ++count;
@@ -1010,7 +1012,7 @@ bool BackupService::writeArchive(QSqlDatabase &connection, QIODevice *device, QS
 
     BackupZipWriter zip(device);
     if (!zip.open()) {
-        qWarning() << "BackupService could not start the archive:" << zip.zipError();
+        qWarning() << "BackupService could not start the archive";
         return finish(false);
     }
     QJsonObject manifest;
@@ -1027,9 +1029,12 @@ bool BackupService::writeArchive(QSqlDatabase &connection, QIODevice *device, QS
     manifest.insert(QStringLiteral("exportedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
 
     // Without its manifest the archive restores nothing.
-    return zip.add(kManifestName, QJsonDocument(manifest).toJson(QJsonDocument::Indented),
-               QDateTime::currentDateTime())
-           && zip.close();
+    if (zip.add(kManifestName, QJsonDocument(manifest).toJson(QJsonDocument::Indented), QDateTime::currentDateTime())
+        && zip.close())
+        return true;
+    if (failureReason)
+        *failureReason = zip.failureReason();
+    return false;
 }
 
 QByteArray BackupService::exportBackup(QString *failureReason)

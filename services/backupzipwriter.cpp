@@ -1,21 +1,105 @@
 #include "services/backupzipwriter.h"
 
-#include <quazip/quazipnewinfo.h>
+#include "data/filewriting.h"
 
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
 #include <limits>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 // zlib's own default; deflateReset clears a hash table of this size's order.
 constexpr int kMemLevel = 8;
 
+constexpr quint32 kLocalHeader = 0x04034b50;
+constexpr quint32 kDirectoryHeader = 0x02014b50;
+constexpr quint32 kEndOfDirectory = 0x06054b50;
+constexpr quint32 kZip64EndOfDirectory = 0x06064b50;
+constexpr quint32 kZip64Locator = 0x07064b50;
+constexpr quint16 kZip64Extra = 0x0001;
+// Names are UTF-8.
+constexpr quint16 kUtf8Flag = 0x0800;
+constexpr quint16 kVersion = 20;
+constexpr quint16 kZip64Version = 45;
+constexpr quint16 kMax16 = 0xffff;
+constexpr quint32 kMax32 = 0xffffffff;
+// What the directory is copied behind the entries in.
+constexpr qint64 kCopyChunk = 256 * 1024;
+
+void put16(QByteArray &out, quint16 value)
+{
+    out.append(char(value & 0xff));
+    out.append(char(value >> 8));
+}
+
+void put32(QByteArray &out, quint32 value)
+{
+    put16(out, quint16(value & 0xffff));
+    put16(out, quint16(value >> 16));
+}
+
+void put64(QByteArray &out, quint64 value)
+{
+    put32(out, quint32(value & kMax32));
+    put32(out, quint32(value >> 32));
+}
+
+// The time and date as MS-DOS keeps them, within the years it can hold.
+void putDosStamp(QByteArray &out, const QDateTime &stamp)
+{
+    const QDate date = stamp.date();
+    const QTime time = stamp.time();
+    if (!date.isValid() || date.year() < 1980) {
+        put16(out, 0);
+        put16(out, quint16((1 << 5) | 1));
+        return;
+    }
+    const int year = std::min(date.year(), 2107) - 1980;
+    put16(out, quint16((time.hour() << 11) | (time.minute() << 5) | (time.second() / 2)));
+    put16(out, quint16((year << 9) | (date.month() << 5) | date.day()));
+}
+
+// The file layer's reason when the device is a file, the device's otherwise.
+QString deviceReason(QIODevice *device)
+{
+    if (auto *file = qobject_cast<QFileDevice *>(device))
+        return FileWriting::failureReason(*file);
+    return device->errorString();
+}
+
+// A file for the directory beside the archive's own, so it lands where
+// there is room for the archive: without a name where the file system
+// allows, so that not even a crash leaves it behind.
+std::unique_ptr<QFile> openSpill(const QString &folder, const QString &archiveName)
+{
+#ifdef O_TMPFILE
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        auto file = std::make_unique<QFile>();
+        if (file->open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
+            return file;
+        ::close(fd);
+    }
+#endif
+    auto file = std::make_unique<QTemporaryFile>(folder + QLatin1Char('/') + archiveName
+                                                 + QStringLiteral(".directory-XXXXXX"));
+    if (file->open())
+        return file;
+    return nullptr;
+}
+
 } // namespace
 
-BackupZipWriter::BackupZipWriter(QIODevice *device)
-    : m_zip(device)
-    , m_file(&m_zip)
+BackupZipWriter::BackupZipWriter(QIODevice *device, qint64 directoryInMemory)
+    : m_device(device)
+    , m_directoryInMemory(directoryInMemory)
 {
-    m_zip.setUtf8Enabled(true);
 }
 
 BackupZipWriter::~BackupZipWriter()
@@ -24,12 +108,22 @@ BackupZipWriter::~BackupZipWriter()
         deflateEnd(&m_stream);
 }
 
+bool BackupZipWriter::fail(const QString &reason)
+{
+    m_failed = true;
+    if (m_failure.isEmpty())
+        m_failure = reason;
+    return false;
+}
+
 bool BackupZipWriter::open()
 {
+    if (!m_device || !m_device->isWritable() || m_device->pos() != 0)
+        return fail(QString());
     // Raw deflate, as a ZIP entry holds it.
     m_streamReady =
         deflateInit2(&m_stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, kMemLevel, Z_DEFAULT_STRATEGY) == Z_OK;
-    return m_streamReady && m_zip.open(QuaZip::mdCreate);
+    return m_streamReady || fail(QString());
 }
 
 bool BackupZipWriter::deflateEntry(const QByteArray &data)
@@ -52,24 +146,158 @@ bool BackupZipWriter::deflateEntry(const QByteArray &data)
     return true;
 }
 
+bool BackupZipWriter::write(const char *data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = m_device->write(data, size);
+        if (written <= 0)
+            return fail(deviceReason(m_device));
+        data += written;
+        size -= written;
+        m_offset += written;
+    }
+    return true;
+}
+
+bool BackupZipWriter::addToDirectory(const QByteArray &record)
+{
+    m_directorySize += record.size();
+    if (m_spill) {
+        if (m_spill->write(record) != record.size())
+            return fail(FileWriting::failureReason(*m_spill));
+        return true;
+    }
+    m_directory.append(record);
+    auto *file = qobject_cast<QFileDevice *>(m_device);
+    if (m_directory.size() <= m_directoryInMemory || !file || file->fileName().isEmpty())
+        return true;
+    m_spill = openSpill(QFileInfo(file->fileName()).absolutePath(), QFileInfo(file->fileName()).fileName());
+    if (!m_spill) {
+        // Kept in memory, then: the archive can still be written.
+        m_directoryInMemory = std::numeric_limits<qint64>::max();
+        return true;
+    }
+    if (m_spill->write(m_directory) != m_directory.size())
+        return fail(FileWriting::failureReason(*m_spill));
+    m_directory = QByteArray();
+    return true;
+}
+
 bool BackupZipWriter::add(const QString &name, const QByteArray &data, const QDateTime &stamp)
 {
+    if (m_failed || !m_streamReady)
+        return false;
+    const QByteArray encodedName = name.toUtf8();
+    if (encodedName.size() > kMax16)
+        return false;
     if (!deflateEntry(data))
         return false;
-    QuaZipNewInfo info(name);
-    info.dateTime = stamp;
-    info.uncompressedSize = ulong(data.size());
     const auto crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size())));
-    // Raw: the entry is stored as deflated here, with its checksum and size.
-    if (!m_file.open(QIODevice::WriteOnly, info, nullptr, crc, Z_DEFLATED, Z_DEFAULT_COMPRESSION, true))
+    const qint64 offset = m_offset;
+
+    // Both headers share the fields from the version needed to the sizes.
+    QByteArray common;
+    put16(common, kUtf8Flag);
+    put16(common, Z_DEFLATED);
+    putDosStamp(common, stamp);
+    put32(common, crc);
+    put32(common, quint32(m_deflatedSize));
+    put32(common, quint32(data.size()));
+    put16(common, quint16(encodedName.size()));
+
+    m_header.clear();
+    put32(m_header, kLocalHeader);
+    put16(m_header, kVersion);
+    m_header.append(common);
+    put16(m_header, 0);
+    m_header.append(encodedName);
+    if (!write(m_header.constData(), m_header.size()) || !write(m_deflated.constData(), m_deflatedSize))
         return false;
-    const bool written = m_file.write(m_deflated.constData(), m_deflatedSize) == m_deflatedSize;
-    m_file.close();
-    return written && m_file.getZipError() == ZIP_OK;
+
+    // An entry that starts past 4 GiB gives its offset in a ZIP64 field.
+    const bool far = offset >= qint64(kMax32);
+    QByteArray record;
+    put32(record, kDirectoryHeader);
+    put16(record, far ? kZip64Version : kVersion);
+    put16(record, far ? kZip64Version : kVersion);
+    record.append(common);
+    put16(record, far ? 12 : 0); // extra field
+    put16(record, 0);            // comment
+    put16(record, 0);            // disk
+    put16(record, 0);            // internal attributes
+    put32(record, 0);            // external attributes
+    put32(record, far ? kMax32 : quint32(offset));
+    record.append(encodedName);
+    if (far) {
+        put16(record, kZip64Extra);
+        put16(record, 8);
+        put64(record, quint64(offset));
+    }
+    if (!addToDirectory(record))
+        return false;
+    ++m_entries;
+    return true;
+}
+
+bool BackupZipWriter::writeDirectory()
+{
+    if (!m_spill)
+        return write(m_directory.constData(), m_directory.size());
+    if (!FileWriting::flushWhole(*m_spill) || !m_spill->seek(0))
+        return fail(FileWriting::failureReason(*m_spill));
+    QByteArray chunk(qsizetype(std::min(kCopyChunk, m_directorySize)), Qt::Uninitialized);
+    for (qint64 left = m_directorySize; left > 0;) {
+        const qint64 read = m_spill->read(chunk.data(), std::min<qint64>(left, chunk.size()));
+        if (read <= 0)
+            return fail(m_spill->errorString());
+        if (!write(chunk.constData(), read))
+            return false;
+        left -= read;
+    }
+    return true;
 }
 
 bool BackupZipWriter::close()
 {
-    m_zip.close();
-    return m_zip.getZipError() == ZIP_OK;
+    if (m_failed || !m_streamReady)
+        return false;
+    const qint64 directoryOffset = m_offset;
+    if (!writeDirectory())
+        return false;
+
+    const bool zip64 = m_entries >= kMax16 || directoryOffset >= qint64(kMax32) || m_directorySize >= qint64(kMax32);
+    QByteArray end;
+    if (zip64) {
+        const qint64 recordOffset = m_offset;
+        put32(end, kZip64EndOfDirectory);
+        put64(end, 44); // what follows this field
+        put16(end, kZip64Version);
+        put16(end, kZip64Version);
+        put32(end, 0);
+        put32(end, 0);
+        put64(end, quint64(m_entries));
+        put64(end, quint64(m_entries));
+        put64(end, quint64(m_directorySize));
+        put64(end, quint64(directoryOffset));
+        put32(end, kZip64Locator);
+        put32(end, 0);
+        put64(end, quint64(recordOffset));
+        put32(end, 1);
+    }
+    const auto entries = quint16(std::min<qint64>(m_entries, kMax16));
+    put32(end, kEndOfDirectory);
+    put16(end, 0);
+    put16(end, 0);
+    put16(end, entries);
+    put16(end, entries);
+    put32(end, quint32(std::min<qint64>(m_directorySize, kMax32)));
+    put32(end, quint32(std::min<qint64>(directoryOffset, kMax32)));
+    put16(end, 0);
+    if (!write(end.constData(), end.size()))
+        return false;
+    // A file's last bytes wait in its buffer: a disk that is full says so here.
+    if (auto *file = qobject_cast<QFileDevice *>(m_device); file && !FileWriting::flushWhole(*file))
+        return fail(FileWriting::failureReason(*file));
+    m_spill.reset();
+    return true;
 }
