@@ -699,6 +699,10 @@ Your entries are still in the form.</source>
         <source>the database rolled the changes back</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the data folder %1 was moved, replaced or removed while Tallyra was running</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -3029,6 +3033,10 @@ Your entries are still in the form.</source>
 Your entries are still in the form.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The register could not be read in the background: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportService</name>
@@ -3281,6 +3289,10 @@ Your entries are still in the form.</source>
     </message>
     <message>
         <source>All Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This report cannot be shown: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3635,6 +3647,10 @@ Your entries are still in the form.</source>
     </message>
     <message>
         <source>&amp;Delete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

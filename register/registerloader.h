@@ -53,6 +53,9 @@ Q_SIGNALS:
     void rowsReplaced();
     // The rows being read could not be read: only a reload shows them.
     void reloadNeeded();
+    // The reader refused to read on its thread, for this reason (for the
+    // user); the rows are read on the calling thread instead.
+    void readRefused(const QString &reason);
 
 private:
     struct Change
