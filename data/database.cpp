@@ -6,12 +6,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlDriver>
 #include <QStandardPaths>
 #include <QThread>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -102,6 +104,29 @@ int journalFileError(const QString &path)
     return 0;
 }
 
+// What `path` leads to now: a file, or nothing.
+std::optional<Database::HeldFile> fileAt(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return Database::HeldFile{path, quint64(status.st_dev), quint64(status.st_ino)};
+}
+
+bool leadsTo(const Database::HeldFile &held)
+{
+    const std::optional<Database::HeldFile> now = fileAt(held.path);
+    return held.isValid() && now && now->device == held.device && now->inode == held.inode;
+}
+
+// SQLite's own look at whether the connection's path still leads to the
+// file it opened (false when it does).
+bool hasMoved(sqlite3 *handle)
+{
+    int moved = 0;
+    return !handle || sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved != 0;
+}
+
 } // namespace
 
 // The scripts live in a static library; its resources need an explicit init,
@@ -187,7 +212,39 @@ bool Database::open(const QString &path)
     if (m_open)
         return true;
     clearFailure();
+    if (!openConnection(path, path, QString(), nullptr))
+        return false;
+    if (!isPrivatePath(path)) {
+        // SQLite compares the path with the file it opened: only when they
+        // agree is the file found by the path the one this connection holds.
+        const std::optional<HeldFile> file = fileAt(path);
+        if (file && !hasMoved(m_handle))
+            m_heldFile = *file;
+    }
+    return true;
+}
 
+bool Database::openHeld(const HeldFile &held)
+{
+    if (m_open)
+        return true;
+    clearFailure();
+    if (!leadsTo(held)) {
+        m_lastFailure = Failure::fileMoved(held.path);
+        qWarning().noquote() << "Database: not opened again, its path leads elsewhere now:" << held.path;
+        return false;
+    }
+    // mode=rw: a file that went meanwhile is not made anew.
+    QUrl uri = QUrl::fromLocalFile(held.path);
+    uri.setQuery(QStringLiteral("mode=rw"));
+    if (!openConnection(held.path, QString::fromUtf8(uri.toEncoded()), QStringLiteral(";QSQLITE_OPEN_URI"), &held))
+        return false;
+    m_heldFile = held;
+    return true;
+}
+
+bool Database::openConnection(const QString &path, const QString &name, const QString &options, const HeldFile *held)
+{
     // Every connection has a name of its own, taken from a counter: reader
     // threads open connections while others do, and a name found free by
     // looking first could be taken by another thread before it is added.
@@ -195,15 +252,27 @@ bool Database::open(const QString &path)
         m_connectionName = QStringLiteral("tallyra_%1").arg(++s_connectionCounter);
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     }
-    m_db.setDatabaseName(path);
+    m_db.setDatabaseName(name);
     // The driver sets the timeout right after opening the file, so even the
     // switch to WAL below waits for a connection that holds the file.
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs) + options);
     if (!m_db.open()) {
         const QSqlError error = m_db.lastError();
         const int code = error.nativeErrorCode().toInt();
-        m_lastFailure = Failure(code, error.databaseText(), (code & 0xff) == SQLITE_CANTOPEN ? openFileError(path) : 0);
+        if (held && !leadsTo(*held))
+            m_lastFailure = Failure::fileMoved(path);
+        else
+            m_lastFailure =
+                Failure(code, error.databaseText(), (code & 0xff) == SQLITE_CANTOPEN ? openFileError(path) : 0);
         qCritical() << "Failed to open database:" << error.text();
+        return false;
+    }
+    // The path may have led elsewhere by the time the file was opened; its
+    // journal files are not looked for until the first read below.
+    if (held && (hasMoved(nativeHandleOf(m_db)) || !leadsTo(*held))) {
+        m_db.close();
+        m_lastFailure = Failure::fileMoved(path);
+        qWarning().noquote() << "Database: not opened again, its path leads elsewhere now:" << path;
         return false;
     }
 
@@ -348,6 +417,16 @@ Database::Failure::Failure(int code, const QString &message, int systemError)
     const int primary = code & 0xff;
     if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
         m_systemError = systemError;
+}
+
+Database::Failure Database::Failure::fileMoved(const QString &path)
+{
+    Failure failure(0,
+        QCoreApplication::translate("Database",
+            "the data folder %1 was moved, replaced or removed while Tallyra was running")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+    failure.m_fileMoved = true;
+    return failure;
 }
 
 Database::Failure Database::Failure::fromSystemError(int systemError, const QString &message)

@@ -37,6 +37,25 @@ public:
     // The error is another connection holding the lock.
     static bool isBusyError(const QSqlError &error);
     bool open(const QString &path);
+
+    // The database file a connection holds, as its path led to it when the
+    // connection opened it.
+    struct HeldFile
+    {
+        QString path;
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool isValid() const { return !path.isEmpty() && inode != 0; }
+        bool operator==(const HeldFile &other) const = default;
+    };
+    // Empty for a private database, or when the path no longer led to the
+    // file once it was open.
+    const HeldFile &heldFile() const { return m_heldFile; }
+    // Opens another connection to the file `held` names, never to whatever
+    // its path leads to now: where the path leads elsewhere (the data folder
+    // moved, replaced or removed), nothing is opened or made there and
+    // lastFailure() says so.
+    bool openHeld(const HeldFile &held);
     // Brings the schema up to date. Safe against another connection migrating
     // the same file at the same time: each migration runs under the write
     // lock and is skipped when it has been recorded meanwhile.
@@ -54,6 +73,8 @@ public:
         // A file the program makes itself (not through SQLite) that the
         // operating system refused with `systemError` (an errno).
         static Failure fromSystemError(int systemError, const QString &message);
+        // The path of the file a connection holds leads elsewhere now.
+        static Failure fileMoved(const QString &path);
 
         bool isFailure() const { return m_code != 0 || !m_message.isEmpty(); }
         // SQLite's primary result code (SQLITE_FULL, SQLITE_BUSY, ...); 0 for
@@ -67,6 +88,7 @@ public:
         bool isBusy() const;
         // The file or its folder may not be read or written.
         bool isAccessDenied() const;
+        bool isFileMoved() const { return m_fileMoved; }
         // For the user: "the disk is full", "the data is in use by another
         // program", or SQLite's message with the file layer's.
         QString reason() const;
@@ -77,6 +99,7 @@ public:
         int m_code = 0;
         QString m_message;
         int m_systemError = 0;
+        bool m_fileMoved = false;
     };
 
     // The failure of the last open(), migrate() or applyMigration() that
@@ -162,6 +185,9 @@ private:
     };
 
     void finalizeStatements();
+    // Opens `name` (a path or a URI) and sets the connection up; `held`,
+    // when given, is the file the connection must find there.
+    bool openConnection(const QString &path, const QString &name, const QString &options, const HeldFile *held);
     // Keeps the reason an open failed after the file itself was opened.
     void failOpen(const QSqlError &error, const QString &path);
     // Keeps the connection's last error, unless one is kept already, before
@@ -186,6 +212,7 @@ private:
     // ones included.
     quint64 m_transactionsWrites = 0;
     QString m_connectionName;
+    HeldFile m_heldFile;
     bool m_open = false;
     int m_busyTimeoutMs;
     int m_migrationStatementsDone = 0;

@@ -800,6 +800,10 @@ Ihre Eingaben stehen noch im Formular.</translation>
         <source>the database rolled the changes back</source>
         <translation>die Datenbank hat die Änderungen zurückgenommen</translation>
     </message>
+    <message>
+        <source>the data folder %1 was moved, replaced or removed while Tallyra was running</source>
+        <translation>der Datenordner %1 wurde verschoben, ersetzt oder entfernt, während Tallyra lief</translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -3249,6 +3253,8 @@ Ihre Eingaben sind noch im Formular.</translation>
     <message>
         <source>Loading transactions…</source>
         <translation>Buchungen werden geladen…</translation>
+        <source>The register could not be read in the background: %1.</source>
+        <translation>Das Register konnte nicht im Hintergrund gelesen werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3510,10 @@ Ihre Eingaben sind noch im Formular.</translation>
     <message>
         <source>All Time</source>
         <translation>Gesamter Zeitraum</translation>
+    </message>
+    <message>
+        <source>This report cannot be shown: %1.</source>
+        <translation>Dieser Bericht kann nicht angezeigt werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -3866,6 +3876,10 @@ Ihre Eingaben sind noch im Formular.</translation>
     <message>
         <source>&amp;Delete...</source>
         <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1.</source>
+        <translation>Die Suche konnte nicht ausgeführt werden: %1.</translation>
     </message>
 </context>
 <context>

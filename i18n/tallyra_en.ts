@@ -747,6 +747,10 @@ Your entries are still in the form.</source>
         <source>the database rolled the changes back</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the data folder %1 was moved, replaced or removed while Tallyra was running</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -3108,6 +3112,8 @@ Your entries are still in the form.</source>
     <message>
         <source>Loading transactions…</source>
         <translation>Loading transactions…</translation>
+        <source>The register could not be read in the background: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3361,6 +3367,10 @@ Your entries are still in the form.</source>
     </message>
     <message>
         <source>All Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This report cannot be shown: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3715,6 +3725,10 @@ Your entries are still in the form.</source>
     </message>
     <message>
         <source>&amp;Delete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -800,6 +800,10 @@ Sus datos siguen en el formulario.</translation>
         <source>the database rolled the changes back</source>
         <translation>la base de datos ha deshecho los cambios</translation>
     </message>
+    <message>
+        <source>the data folder %1 was moved, replaced or removed while Tallyra was running</source>
+        <translation>la carpeta de datos %1 se movió, se reemplazó o se eliminó mientras Tallyra estaba en ejecución</translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -3249,6 +3253,8 @@ Sus datos siguen en el formulario.</translation>
     <message>
         <source>Loading transactions…</source>
         <translation>Cargando las transacciones…</translation>
+        <source>The register could not be read in the background: %1.</source>
+        <translation>No se pudo leer el registro en segundo plano: %1.</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3510,10 @@ Sus datos siguen en el formulario.</translation>
     <message>
         <source>All Time</source>
         <translation>Todo el período</translation>
+    </message>
+    <message>
+        <source>This report cannot be shown: %1.</source>
+        <translation>No se puede mostrar este informe: %1.</translation>
     </message>
 </context>
 <context>
@@ -3866,6 +3876,10 @@ Sus datos siguen en el formulario.</translation>
     <message>
         <source>&amp;Delete...</source>
         <translation>E&amp;liminar...</translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1.</source>
+        <translation>No se pudo realizar la búsqueda: %1.</translation>
     </message>
 </context>
 <context>

@@ -800,6 +800,10 @@ Vos saisies sont toujours dans le formulaire.</translation>
         <source>the database rolled the changes back</source>
         <translation>la base de données a annulé les modifications</translation>
     </message>
+    <message>
+        <source>the data folder %1 was moved, replaced or removed while Tallyra was running</source>
+        <translation>le dossier de données %1 a été déplacé, remplacé ou supprimé pendant que Tallyra était en cours d&apos;exécution</translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -3249,6 +3253,8 @@ Vos saisies sont toujours dans le formulaire.</translation>
     <message>
         <source>Loading transactions…</source>
         <translation>Chargement des transactions…</translation>
+        <source>The register could not be read in the background: %1.</source>
+        <translation>Le registre n&apos;a pas pu être lu en arrière-plan : %1.</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3510,10 @@ Vos saisies sont toujours dans le formulaire.</translation>
     <message>
         <source>All Time</source>
         <translation>Toute la période</translation>
+    </message>
+    <message>
+        <source>This report cannot be shown: %1.</source>
+        <translation>Ce rapport ne peut pas être affiché : %1.</translation>
     </message>
 </context>
 <context>
@@ -3866,6 +3876,10 @@ Vos saisies sont toujours dans le formulaire.</translation>
     <message>
         <source>&amp;Delete...</source>
         <translation>&amp;Supprimer...</translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1.</source>
+        <translation>La recherche n&apos;a pas pu être effectuée : %1.</translation>
     </message>
 </context>
 <context>

@@ -800,6 +800,10 @@ Your entries are still in the form.</source>
         <source>the database rolled the changes back</source>
         <translation>データベースが変更を取り消しました</translation>
     </message>
+    <message>
+        <source>the data folder %1 was moved, replaced or removed while Tallyra was running</source>
+        <translation>Tallyra の実行中にデータフォルダー %1 が移動、置き換え、または削除されました</translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -3237,6 +3241,8 @@ Your entries are still in the form.</source>
     <message>
         <source>Loading transactions…</source>
         <translation>取引を読み込んでいます…</translation>
+        <source>The register could not be read in the background: %1.</source>
+        <translation>出納帳をバックグラウンドで読み込めませんでした: %1。</translation>
     </message>
 </context>
 <context>
@@ -3492,6 +3498,10 @@ Your entries are still in the form.</source>
     <message>
         <source>All Time</source>
         <translation>全期間</translation>
+    </message>
+    <message>
+        <source>This report cannot be shown: %1.</source>
+        <translation>このレポートは表示できません: %1。</translation>
     </message>
 </context>
 <context>
@@ -3854,6 +3864,10 @@ Your entries are still in the form.</source>
     <message>
         <source>&amp;Delete...</source>
         <translation>削除(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1.</source>
+        <translation>検索を実行できませんでした: %1。</translation>
     </message>
 </context>
 <context>

@@ -20,11 +20,14 @@ RegisterLoader::RegisterLoader(AppState *app, RegisterModel *model, QObject *par
 {
     connect(m_reader, &RegisterReader::earlierRowsRead, this, &RegisterLoader::takeEarlierRows);
     connect(m_reader, &RegisterReader::rowsRead, this, &RegisterLoader::takeRows);
-    connect(m_reader, &RegisterReader::readFailed, this, [this] {
+    connect(m_reader, &RegisterReader::readFailed, this, [this](const QString &reason) {
         noteReading();
-        // Only a failing store gets here: the rows are read once more here,
-        // as they are read for a small account, rather than in a loop on
-        // the thread. A whole read over rows still shown leaves them.
+        if (!reason.isEmpty())
+            Q_EMIT readRefused(reason);
+        // Only a failing store, or a file that can no longer be opened
+        // again, gets here: the rows are read once more here, as they are
+        // read for a small account, rather than in a loop on the thread. A
+        // whole read over rows still shown leaves them.
         if (m_model->hasPendingRows() || !m_holdsAccount) {
             m_changes.clear();
             m_model->setRows(m_reader->readAll(m_accountId));

@@ -61,6 +61,9 @@ Q_SIGNALS:
     void reloadNeeded();
     // A read runs off the window's thread, or has ended.
     void readingChanged(bool reading);
+    // The reader refused to read on its thread, for this reason (for the
+    // user); the rows are read on the calling thread instead.
+    void readRefused(const QString &reason);
 
 private:
     struct Change

@@ -158,7 +158,7 @@ void RegisterReader::start(Job job)
         // Read here, once what is shown meanwhile has shown.
         QTimer::singleShot(0, this, [this, read, job] {
             if (read == m_read)
-                deliver(read, job.earlier, readJob(*m_transactions, job, [] { return false; }));
+                deliver(read, job.earlier, readJob(*m_transactions, job, [] { return false; }), QString());
         });
         return;
     }
@@ -169,8 +169,8 @@ void RegisterReader::start(Job job)
         m_gatesLeft.removeIf([](const std::shared_ptr<std::atomic<bool>> &left) { return left->load(); });
         m_gatesLeft.append(gateLeft);
     }
-    QThread *thread = QThread::create([read, job = std::move(job), path, gate = m_gate, gateLeft,
-                                          current = m_currentRead, channel = m_channel] {
+    QThread *thread = QThread::create([read, job = std::move(job), held = m_database->heldFile(), gate = m_gate,
+                                          gateLeft, current = m_currentRead, channel = m_channel] {
         const StaleRead stale{current, read};
         if (gate) {
             gate([stale] { return stale.stale(); });
@@ -179,12 +179,15 @@ void RegisterReader::start(Job job)
         if (stale.stale())
             return;
         Rows rows;
+        QString reason;
         {
             Database database;
-            if (database.open(path)) {
+            if (database.openHeld(held)) {
                 const InterruptWhenStale interrupt(database, stale);
                 TransactionRepository transactions(&database);
                 rows = readJob(transactions, job, [&stale] { return stale.stale(); });
+            } else {
+                reason = database.lastFailure().reason();
             }
         }
         // Let go meanwhile: the rows are freed here, not on the window's thread.
@@ -195,15 +198,15 @@ void RegisterReader::start(Job job)
         if (!owner)
             return;
         const bool earlier = job.earlier;
-        QMetaObject::invokeMethod(owner, [owner, read, earlier, rows = std::move(rows)]() mutable {
-            owner->deliver(read, earlier, std::move(rows));
+        QMetaObject::invokeMethod(owner, [owner, read, earlier, rows = std::move(rows), reason]() mutable {
+            owner->deliver(read, earlier, std::move(rows), reason);
         }, Qt::QueuedConnection);
     });
     keepThread(thread);
     thread->start(QThread::LowPriority);
 }
 
-void RegisterReader::deliver(quint64 read, bool earlier, Rows rows)
+void RegisterReader::deliver(quint64 read, bool earlier, Rows rows, const QString &reason)
 {
     if (read != m_read || !m_reading) {
         release(std::move(rows));
@@ -211,7 +214,7 @@ void RegisterReader::deliver(quint64 read, bool earlier, Rows rows)
     }
     m_reading = false;
     if (!rows)
-        Q_EMIT readFailed();
+        Q_EMIT readFailed(reason);
     else if (earlier)
         Q_EMIT earlierRowsRead(rows);
     else

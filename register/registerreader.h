@@ -33,8 +33,9 @@ public:
     // Lets go of rows; the last holder frees them off the window's thread.
     static void release(Rows rows);
 
-    // `transactions` serves the reads on the calling thread; the database's
-    // file is opened again for the thread's own reads.
+    // `transactions` serves the reads on the calling thread; the file the
+    // database holds is opened again for the thread's own reads, and a read
+    // fails when its path leads elsewhere now.
     RegisterReader(Database *database, TransactionRepository *transactions, QObject *parent = nullptr);
     // Lets the current read go without waiting for it to end.
     ~RegisterReader() override;
@@ -74,8 +75,9 @@ Q_SIGNALS:
     void earlierRowsRead(const RegisterReader::Rows &rows);
     // The whole account as readArranged() asked for it.
     void rowsRead(const RegisterReader::Rows &rows);
-    // The rows could not be read.
-    void readFailed();
+    // The rows could not be read; `reason`, for the user, is empty where
+    // only the store's own failure is known.
+    void readFailed(const QString &reason);
 
 private:
     struct Channel;
@@ -88,7 +90,7 @@ private:
         bool earlier = false;
     };
     void start(Job job);
-    void deliver(quint64 read, bool earlier, Rows rows);
+    void deliver(quint64 read, bool earlier, Rows rows, const QString &reason);
     static Rows readJob(TransactionRepository &transactions, const Job &job, const std::function<bool()> &stale);
 
     Database *m_database;

@@ -136,6 +136,9 @@ void RegisterScreen::setupTable()
         updateSummary();
         Q_EMIT busyChanged(reading);
     });
+    connect(m_loader, &RegisterLoader::readRefused, this, [this](const QString &reason) {
+        Q_EMIT errorMessage(tr("The register could not be read in the background: %1.").arg(reason));
+    });
     // Rows read on the thread replace every listed row: never under an
     // open editor, and the cursor stays on its transaction.
     m_loader->setMayReplaceRows([this] { return !m_table->isEditing(); });

@@ -163,6 +163,12 @@ ReportsScreen::ReportsScreen(AppState *app, QWidget *parent)
     m_refilling = true;
     m_reader = new LatestRead(m_app->database(), this);
     connect(m_reader, &LatestRead::runningChanged, this, &ReportsScreen::busyChanged);
+    connect(m_reader, &LatestRead::readFailed, this, [this](const QString &reason) {
+        // The tab stays empty, as after any failed read, and says why.
+        m_reading.reset();
+        showTabError(ReportError::QueryFailed, reason);
+        updateExportButton();
+    });
     m_dataChangeTimer = new QTimer(this);
     m_dataChangeTimer->setObjectName(QStringLiteral("dataChangeTimer"));
     m_dataChangeTimer->setSingleShot(true);
@@ -814,7 +820,7 @@ void ReportsScreen::fillTransactions(TabResult &result)
     m_transactionsModel->setRows(std::move(result.transactions), codes);
 }
 
-void ReportsScreen::showTabError(ReportError error)
+void ReportsScreen::showTabError(ReportError error, const QString &reason)
 {
     switch (error) {
     case ReportError::None:
@@ -825,7 +831,8 @@ void ReportsScreen::showTabError(ReportError error)
         m_errorLabel->setText(tr("This report cannot be shown: a total is too large to compute."));
         break;
     case ReportError::QueryFailed:
-        m_errorLabel->setText(tr("This report cannot be shown: the data could not be read."));
+        m_errorLabel->setText(reason.isEmpty() ? tr("This report cannot be shown: the data could not be read.")
+                                               : tr("This report cannot be shown: %1.").arg(reason));
         break;
     }
     setThemedStyleSheet(m_errorLabel,

@@ -136,7 +136,8 @@ private:
     void fillYearOverYear(const TabResult &result);
     void fillAccountSummary(const TabResult &result);
     void fillTransactions(TabResult &result);
-    void showTabError(ReportError error);
+    // `reason`, when given, says why the data could not be read.
+    void showTabError(ReportError error, const QString &reason = QString());
     QString selectedAccountId() const;
     // The currencies a tab shows: those of the accounts it covers, then any
     // other its rows hold.

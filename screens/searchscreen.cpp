@@ -50,6 +50,11 @@ SearchScreen::SearchScreen(AppState *app, QWidget *parent)
 
     m_reader = new LatestRead(m_app->database(), this);
     connect(m_reader, &LatestRead::runningChanged, this, &SearchScreen::busyChanged);
+    connect(m_reader, &LatestRead::readFailed, this, [this](const QString &reason) {
+        // No older list stands for the search that could not run.
+        m_model->setRows({});
+        Q_EMIT errorMessage(tr("The search could not be run: %1.").arg(reason));
+    });
 
     m_typingTimer = new QTimer(this);
     m_typingTimer->setObjectName(QStringLiteral("typingTimer"));

@@ -51,6 +51,8 @@ public:
 Q_SIGNALS:
     void busyChanged(bool busy);
     void editTransactionRequested(const QString &transactionId);
+    // For the status bar: why the search could not run.
+    void errorMessage(const QString &text);
 
 public Q_SLOTS:
     void performSearch();

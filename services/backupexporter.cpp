@@ -126,12 +126,14 @@ bool BackupExporter::start(const QString &path)
         return true;
     }
 
-    QThread *thread = QThread::create([this, path, databasePath, stop = m_stop, progress = progressFor(true)] {
+    // The file this program holds, never another one its path leads to now.
+    QThread *thread = QThread::create([this, path, held = m_database->heldFile(), stop = m_stop,
+                                          progress = progressFor(true)] {
         BackupExportResult result;
         result.path = path;
         {
             Database database;
-            if (database.open(databasePath)) {
+            if (database.openHeld(held)) {
                 result = exportToFile(*database.db(), path, progress, *stop, true);
             } else {
                 result.outcome = BackupExportResult::ArchiveFailed;

@@ -61,7 +61,7 @@ void LatestRead::post(Job job)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_pending = std::move(job);
         m_pendingRead = read;
-        m_path = path;
+        m_held = m_database->heldFile();
     }
     if (!m_thread.joinable())
         m_thread = std::thread([this] { runThread(); });
@@ -76,7 +76,7 @@ void LatestRead::runThread()
     for (;;) {
         Job job;
         StaleRead stale{m_currentRead, 0};
-        QString path;
+        Database::HeldFile held;
         Gate gate;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
@@ -86,21 +86,27 @@ void LatestRead::runThread()
             job = std::move(m_pending);
             m_pending = nullptr;
             stale.read = m_pendingRead;
-            path = m_path;
+            held = m_held;
             gate = m_gate;
         }
         if (gate)
             gate([stale] { return stale.stale(); });
         if (stale.stale())
             continue;
-        if (!database || !database->nativeHandle() || database->db()->databaseName() != path) {
+        // A connection kept open holds the file still, wherever it went.
+        if (!database || !database->isOpen() || database->heldFile() != held) {
             database = std::make_unique<Database>();
-            database->open(path);
+            if (!database->openHeld(held)) {
+                const QString reason = database->lastFailure().reason();
+                database.reset();
+                QMetaObject::invokeMethod(this, [this, read = stale.read, reason] { fail(read, reason); },
+                    Qt::QueuedConnection);
+                continue;
+            }
         }
         std::function<void()> finish;
         {
             const InterruptWhenStale interrupt(*database, stale);
-            // A connection that failed to open fails the read's queries.
             finish = job(*database);
         }
         // Let go meanwhile: the result is freed here, not on the caller's thread.
@@ -120,6 +126,14 @@ void LatestRead::deliver(quint64 read, const std::function<void()> &finish)
         return;
     setRunning(false);
     finish();
+}
+
+void LatestRead::fail(quint64 read, const QString &reason)
+{
+    if (read != m_read || !m_running)
+        return;
+    setRunning(false);
+    Q_EMIT readFailed(reason);
 }
 
 void LatestRead::setRunning(bool running)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/database.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,10 +12,8 @@
 #include <mutex>
 #include <thread>
 
-class Database;
-
 // Runs reads for a screen that must never wait for them: on a thread of its
-// own, with a connection of its own to the database's file. Only the
+// own, with a connection of its own to the file the database holds. Only the
 // newest request counts: a new one, stop() or the destructor lets the one
 // before go, which then stops at its next step and is never delivered.
 class LatestRead : public QObject
@@ -47,6 +47,10 @@ public:
 
 Q_SIGNALS:
     void runningChanged(bool running);
+    // The current read did not run: the file the database holds could not
+    // be opened again (its path leads elsewhere now). `reason` is for the
+    // user.
+    void readFailed(const QString &reason);
 
 private:
     // What the thread runs: the read, which returns what to run here.
@@ -54,6 +58,7 @@ private:
     void post(Job job);
     void runThread();
     void deliver(quint64 read, const std::function<void()> &finish);
+    void fail(quint64 read, const QString &reason);
     void setRunning(bool running);
 
     Database *m_database;
@@ -68,7 +73,7 @@ private:
     // is simply replaced.
     Job m_pending;
     quint64 m_pendingRead = 0;
-    QString m_path;
+    Database::HeldFile m_held;
     Gate m_gate;
     bool m_quit = false;
     std::thread m_thread;

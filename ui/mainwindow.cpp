@@ -887,6 +887,8 @@ void MainWindow::showSearchWindow()
         SearchScreen *window = m_searchWindow;
         connect(window, &SearchScreen::busyChanged, m_statusBar,
                 [this, window](bool busy) { m_statusBar->setBusy(window, busy); });
+        connect(window, &SearchScreen::errorMessage, this,
+            [this](const QString &text) { m_statusBar->showMessage(text, 5000); });
     }
     m_searchWindow->reloadFilterCombos();
     presentWindow(m_searchWindow, tr("Search Transactions"), QSize(800, 550), this);

@@ -1,4 +1,5 @@
 #include "databasefixture.h"
+#include "support/datafoldermove.h"
 #include "support/testmain.h"
 
 #include "data/accountrepository.h"
@@ -11,6 +12,9 @@
 #include <QSqlRecord>
 #include <QSqlError>
 #include <QDir>
+
+#include <cstdio>
+#include <memory>
 
 class DatabaseTest : public QObject
 {
@@ -258,6 +262,70 @@ private Q_SLOTS:
             QVERIFY(inner.commit());
         } // outer not committed: the inner work goes too
         QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM preferences WHERE key = 'lost'")).toInt(), 0);
+    }
+
+    // A second connection opens the file the first holds, or nothing: where
+    // the data folder's path leads elsewhere now, no file is opened or made
+    // there, and the reason names the folder.
+    void anotherConnectionOpensOnlyTheHeldFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing changed") << "none";
+        QTest::newRow("folder moved, nothing left") << "nothing";
+        QTest::newRow("folder moved, an empty folder left") << "empty";
+        QTest::newRow("folder moved, another database left") << "other";
+        QTest::newRow("file replaced in the folder") << "file";
+    }
+
+    void anotherConnectionOpensOnlyTheHeldFile()
+    {
+        QFETCH(QString, change);
+        DatabaseFixture f;
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO preferences VALUES ('held', 'yes')")));
+        const Database::HeldFile held = f.database->heldFile();
+        QVERIFY(held.isValid());
+        QCOMPARE(held.path, f.dir.filePath(QStringLiteral("tallyra.db")));
+
+        std::unique_ptr<DataFolderMove> move;
+        if (change == QLatin1String("nothing"))
+            move = std::make_unique<DataFolderMove>(f.dir.path(), DataFolderMove::Left::Nothing);
+        else if (change == QLatin1String("empty"))
+            move = std::make_unique<DataFolderMove>(f.dir.path(), DataFolderMove::Left::EmptyFolder);
+        else if (change == QLatin1String("other"))
+            move = std::make_unique<DataFolderMove>(f.dir.path(), DataFolderMove::Left::OtherDatabase);
+        QVERIFY(!move || move->isValid());
+        if (change == QLatin1String("file")) {
+            {
+                Database other;
+                QVERIFY(other.open(f.dir.filePath(QStringLiteral("other.db"))) && other.migrate());
+            }
+            QVERIFY(::rename(QFile::encodeName(f.dir.filePath(QStringLiteral("other.db"))).constData(),
+                        QFile::encodeName(held.path).constData()) == 0);
+        }
+        const auto entries = [&f] {
+            return QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        };
+        const QStringList before = entries();
+
+        Database second;
+        if (change == QLatin1String("none")) {
+            QVERIFY(second.openHeld(held));
+            QSqlQuery query(*second.db());
+            QVERIFY(query.exec(QStringLiteral("SELECT value FROM preferences WHERE key = 'held'")) && query.next());
+            QCOMPARE(query.value(0).toString(), QStringLiteral("yes"));
+            return;
+        }
+        QVERIFY(!second.openHeld(held));
+        QVERIFY(!second.isOpen());
+        QVERIFY(second.lastFailure().isFileMoved());
+        QCOMPARE(second.lastFailure().reason(),
+            QStringLiteral("the data folder %1 was moved, replaced or removed while Tallyra was running")
+                .arg(QDir::toNativeSeparators(f.dir.path())));
+        QCOMPARE(entries(), before);
+        QVERIFY(!move || move->pathUntouched());
+        // The first connection goes on with the file it holds.
+        QCOMPARE(f.scalar(QStringLiteral("SELECT value FROM preferences WHERE key = 'held'")).toString(),
+            QStringLiteral("yes"));
     }
 
     void dataDirectoryIsCreatedFromEnvironment()

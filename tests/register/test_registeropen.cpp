@@ -1,5 +1,7 @@
 #include "registerharness.h"
+#include "support/datafoldermove.h"
 #include "support/testmain.h"
+#include "support/waitwhile.h"
 
 #include "data/preferencesrepository.h"
 #include "data/transactionrepository.h"
@@ -8,6 +10,7 @@
 #include "register/registerloader.h"
 
 #include <QAbstractItemModelTester>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLabel>
@@ -411,6 +414,32 @@ private Q_SLOTS:
         QCOMPARE(lines, fullReadLines(h.app(), *h.screen()));
         QVERIFY(f.execSql(QStringLiteral("PRAGMA locking_mode=NORMAL")));
         QVERIFY(f.execSql(QStringLiteral("UPDATE accounts SET name = name")));
+    }
+
+    // With the data folder moved away, the thread's read is refused: the
+    // status bar says why, and the rows come from the file the program holds.
+    void aReadRefusedAfterTheDataFolderMovedSaysWhyAndReadsTheRowsHere()
+    {
+        RegisterHarness h;
+        AppFixture &f = h.fixture();
+        const std::optional<SmallAndBig> accounts = addSmallAndBig(f);
+        QVERIFY(accounts);
+        h.show(accounts->small.id);
+        h.model()->sort(RegisterModel::PayeeColumn, Qt::AscendingOrder);
+        const QString heldPath = f.app()->database()->heldFile().path;
+        DataFolderMove move(QFileInfo(heldPath).absolutePath(), DataFolderMove::Left::OtherDatabase);
+        QVERIFY(move.isValid());
+        QSignalSpy messages(h.screen(), &RegisterScreen::errorMessage);
+        h.screen()->setAccount(accounts->big.id);
+        QVERIFY(messages.wait(60000));
+        QCOMPARE(messages.first().first().toString(),
+            QStringLiteral("The register could not be read in the background: %1.")
+                .arg(Database::Failure::fileMoved(heldPath).reason()));
+        QVERIFY(waitWhile([&h] { return h.screen()->loader()->isReading(); }));
+        const QStringList lines = registerLines(*h.model());
+        QVERIFY(lines.size() > 100);
+        QCOMPARE(lines, fullReadLines(h.app(), *h.screen()));
+        QVERIFY(move.pathUntouched());
     }
 
     void switchingAwayDropsTheRowsStillBeingRead()

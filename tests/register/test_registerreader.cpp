@@ -1,10 +1,12 @@
 #include "registerharness.h"
+#include "support/datafoldermove.h"
 #include "support/testmain.h"
 
 #include "data/database.h"
 #include "data/transactionrepository.h"
 #include "register/registerreader.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 
 namespace {
@@ -145,6 +147,44 @@ private Q_SLOTS:
         QVERIFY(failed.wait(20000));
         QCOMPARE(earlier.size(), 0);
         QVERIFY(!reader.isReading());
+    }
+
+    // The thread reads the file the program holds or nothing: after the
+    // data folder was moved away the read fails with that reason, and
+    // nothing is made where the folder was.
+    void aReadAfterTheDataFolderMovedFailsWithTheReason_data()
+    {
+        QTest::addColumn<DataFolderMove::Left>("left");
+        QTest::newRow("nothing left") << DataFolderMove::Left::Nothing;
+        QTest::newRow("an empty folder left") << DataFolderMove::Left::EmptyFolder;
+        QTest::newRow("another database left") << DataFolderMove::Left::OtherDatabase;
+    }
+
+    void aReadAfterTheDataFolderMovedFailsWithTheReason()
+    {
+        QFETCH(DataFolderMove::Left, left);
+        ReadGate gate;
+        AppFixture f;
+        const Account big = f.addAccount(QStringLiteral("Big"));
+        QVERIFY(addGeneratedRows(f, big.id, 1000, 3, 1));
+        RegisterReader reader(f.app()->database(), f.app()->transactionRepository());
+        reader.setGate(gate.gate());
+        QSignalSpy earlier(&reader, &RegisterReader::earlierRowsRead);
+        QSignalSpy failed(&reader, &RegisterReader::readFailed);
+        QVERIFY(reader.readNewest(big.id, 300));
+        QVERIFY(gate.waitForArrival());
+
+        const QString heldPath = f.app()->database()->heldFile().path;
+        DataFolderMove move(QFileInfo(heldPath).absolutePath(), left);
+        QVERIFY(move.isValid());
+        gate.open();
+        QVERIFY(failed.wait(20000));
+        QCOMPARE(failed.first().first().toString(), Database::Failure::fileMoved(heldPath).reason());
+        QCOMPARE(earlier.size(), 0);
+        QVERIFY(!reader.isReading());
+        QVERIFY(move.pathUntouched());
+        // The rows are still there, in the file the program holds.
+        QCOMPARE(reader.readAll(big.id).size(), 1000);
     }
 };
 

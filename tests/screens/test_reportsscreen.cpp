@@ -7,12 +7,14 @@
 #include "screens/reportsscreen.h"
 #include "services/categoryservice.h"
 #include "services/sampledataservice.h"
+#include "support/datafoldermove.h"
 #include "support/smallfilesystem.h"
 #include "support/waitwhile.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -744,6 +746,58 @@ private Q_SLOTS:
         QTRY_COMPARE(f.tab(ReportsScreen::AccountSummaryTab).size(), 0);
         // An empty tab writes nothing: the file keeps the loaded figures' export.
         QVERIFY(!f.exportTo(path));
+    }
+
+    // Reports read the file the program holds or nothing: opened after the
+    // data folder was moved away, a tab shows no figures of whatever the
+    // path leads to now, says why, and nothing is made where the folder was.
+    void reportsAfterTheDataFolderMovedSayWhy_data()
+    {
+        QTest::addColumn<DataFolderMove::Left>("left");
+        QTest::newRow("nothing left") << DataFolderMove::Left::Nothing;
+        QTest::newRow("an empty folder left") << DataFolderMove::Left::EmptyFolder;
+        QTest::newRow("another database left") << DataFolderMove::Left::OtherDatabase;
+    }
+
+    void reportsAfterTheDataFolderMovedSayWhy()
+    {
+        QFETCH(DataFolderMove::Left, left);
+        ReportsScreenFixture f;
+        const Account checking = f.addAccount(QStringLiteral("Checking"));
+        f.add(checking, QDate(2024, 1, 5), QStringLiteral("Landlord"), -120000, f.addCategory(QStringLiteral("Rent")));
+        const QString heldPath = f.app()->database()->heldFile().path;
+        DataFolderMove move(QFileInfo(heldPath).absolutePath(), left);
+        QVERIFY(move.isValid());
+
+        f.openScreen();
+        f.screen->show();
+        f.screen->refresh();
+        f.showYear2024();
+        QVERIFY(f.tab(ReportsScreen::TransactionsTab).isEmpty());
+        QVERIFY(!f.errorLabel()->isHidden());
+        QCOMPARE(f.errorLabel()->text(), QStringLiteral("This report cannot be shown: %1.")
+                                             .arg(Database::Failure::fileMoved(heldPath).reason()));
+        QVERIFY(move.pathUntouched());
+    }
+
+    // A screen that read before the move keeps its connection, which holds
+    // the file still: it shows the data as it stands, changes included.
+    void aScreenThatReadBeforeTheMoveKeepsToTheHeldFile()
+    {
+        ReportsFixture f;
+        f.screen->show();
+        f.screen->refresh();
+        f.showYear2024();
+        const int before = int(f.tab(ReportsScreen::TransactionsTab).size());
+        QVERIFY(before > 0);
+        const QString heldPath = f.app()->database()->heldFile().path;
+        DataFolderMove move(QFileInfo(heldPath).absolutePath(), DataFolderMove::Left::OtherDatabase);
+        QVERIFY(move.isValid());
+
+        f.add(f.checking, QDate(2024, 3, 1), QStringLiteral("After the move"), -100, {});
+        QTRY_COMPARE(f.tab(ReportsScreen::TransactionsTab).size(), before + 1);
+        QVERIFY(f.errorLabel()->isHidden());
+        QVERIFY(move.pathUntouched());
     }
 
     void sumsTooLargeShowAnError_data()

@@ -1,4 +1,5 @@
 #include "register/registerfixture.h"
+#include "support/datafoldermove.h"
 #include "support/testmain.h"
 #include "support/waitwhile.h"
 
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -408,6 +410,25 @@ private Q_SLOTS:
 
     // A row changed or deleted after the search is not acted on: the user is
     // told and the list shows what is stored.
+    // A search after the data folder was moved away lists nothing of what
+    // the path leads to now, says why, and makes nothing where it was.
+    void aSearchAfterTheDataFolderMovedSaysWhy()
+    {
+        SearchFixture f;
+        f.add(f.checking, QDate(2024, 1, 5), QStringLiteral("Grocer"), -500);
+        const QString heldPath = f.app()->database()->heldFile().path;
+        DataFolderMove move(QFileInfo(heldPath).absolutePath(), DataFolderMove::Left::EmptyFolder);
+        QVERIFY(move.isValid());
+        QSignalSpy messages(f.screen.get(), &SearchScreen::errorMessage);
+        f.widget<QLineEdit>("searchEdit")->setText(QStringLiteral("Grocer"));
+        f.screen->performSearch();
+        QVERIFY(messages.wait(30000));
+        QCOMPARE(messages.first().first().toString(), QStringLiteral("The search could not be run: %1.")
+                                                          .arg(Database::Failure::fileMoved(heldPath).reason()));
+        QVERIFY(f.payees().isEmpty());
+        QVERIFY(move.pathUntouched());
+    }
+
     void rowChangedAfterTheSearch()
     {
         SearchFixture f;

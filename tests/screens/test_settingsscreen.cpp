@@ -1,4 +1,5 @@
 #include "register/registerfixture.h"
+#include "support/datafoldermove.h"
 #include "support/smallfilesystem.h"
 #include "support/testmain.h"
 
@@ -32,6 +33,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -1036,6 +1038,32 @@ private Q_SLOTS:
             qPrintable(prompts.messages.first().text));
         QVERIFY(!QFile::exists(chooser.savePath));
         QVERIFY(named<QPushButton>(screen, "exportBackupButton")->isEnabled());
+    }
+
+    // With the data folder moved away and another one made at its path,
+    // Export Backup is no "Backup Complete" of that other database: it fails,
+    // says why, and writes no file.
+    void exportAfterTheDataFolderMovedIsAFailureWithItsReason()
+    {
+        AppFixture f;
+        QVERIFY(f.isValid());
+        f.addAccount(QStringLiteral("Checking"));
+        QTemporaryDir files;
+        FakeFileChooser chooser(files.filePath(QStringLiteral("backup.zip")));
+        FakePrompts prompts;
+        SettingsScreen screen(f.app());
+        const QString heldPath = f.app()->database()->heldFile().path;
+        DataFolderMove move(QFileInfo(heldPath).absolutePath(), DataFolderMove::Left::OtherDatabase);
+        QVERIFY(move.isValid());
+        QVERIFY(exportAndWait(named<QPushButton>(screen, "exportBackupButton"), f.app()));
+
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().title, QStringLiteral("Backup Failed"));
+        QVERIFY2(prompts.messages.first().text.contains(QStringLiteral("The backup archive could not be created: %1.")
+                                                             .arg(Database::Failure::fileMoved(heldPath).reason())),
+            qPrintable(prompts.messages.first().text));
+        QVERIFY(!QFile::exists(chooser.savePath));
+        QVERIFY(move.pathUntouched());
     }
 
     // A restore the database refuses part of the way (its file cannot grow)

@@ -5,6 +5,7 @@
 #include "data/sqlvalues.h"
 #include "services/backupexporter.h"
 #include "services/backupservice.h"
+#include "support/datafoldermove.h"
 #include "support/hostilearchives.h"
 
 #include <QBuffer>
@@ -348,6 +349,38 @@ private Q_SLOTS:
                 row = BackupService::resetSyncFields(table, row);
             QCOMPARE(dump(target, table), expected);
         }
+    }
+
+    // An export after the data folder was moved away is no backup of
+    // whatever its path leads to now: it fails with that reason, and no
+    // backup file, nor any file where the folder was, is made.
+    void exportAfterTheDataFolderMovedWritesNothing_data()
+    {
+        QTest::addColumn<DataFolderMove::Left>("left");
+        QTest::newRow("nothing left") << DataFolderMove::Left::Nothing;
+        QTest::newRow("an empty folder left") << DataFolderMove::Left::EmptyFolder;
+        QTest::newRow("another database left") << DataFolderMove::Left::OtherDatabase;
+    }
+
+    void exportAfterTheDataFolderMovedWritesNothing()
+    {
+        QFETCH(DataFolderMove::Left, left);
+        ServicesFixture source;
+        fillEveryTable(source);
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("backup.zip"));
+        BackupExporter exporter(source.database.get());
+        QSignalSpy finished(&exporter, &BackupExporter::finished);
+
+        DataFolderMove move(source.dir.path(), left);
+        QVERIFY(move.isValid());
+        QVERIFY(exporter.start(path));
+        QVERIFY(finished.wait(30000));
+        const auto result = finished.first().first().value<BackupExportResult>();
+        QCOMPARE(result.outcome, BackupExportResult::ArchiveFailed);
+        QCOMPARE(result.reason, Database::Failure::fileMoved(source.database->heldFile().path).reason());
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(move.pathUntouched());
     }
 
     void modesDecideOverExistingRows_data()
