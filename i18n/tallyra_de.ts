@@ -3787,6 +3787,10 @@ Ihre Eingaben sind noch im Formular.</translation>
         <source>&amp;Delete...</source>
         <translation>&amp;Löschen...</translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche läuft…</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>

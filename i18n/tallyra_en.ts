@@ -3637,6 +3637,10 @@ Your entries are still in the form.</source>
         <source>&amp;Delete...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>

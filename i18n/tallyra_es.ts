@@ -3787,6 +3787,10 @@ Sus datos siguen en el formulario.</translation>
         <source>&amp;Delete...</source>
         <translation>E&amp;liminar...</translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>

@@ -3787,6 +3787,10 @@ Vos saisies sont toujours dans le formulaire.</translation>
         <source>&amp;Delete...</source>
         <translation>&amp;Supprimer...</translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche en cours…</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>

@@ -3775,6 +3775,10 @@ Your entries are still in the form.</source>
         <source>&amp;Delete...</source>
         <translation>削除(&amp;D)...</translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>検索中…</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>
