@@ -3,6 +3,8 @@
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 
@@ -128,6 +130,7 @@ void ListColumnFit::fit()
         minimums[column] = std::max(least, header->minimumSectionSize());
         needed[column] = std::max({whole, view->sizeHintForColumn(column), minimums.at(column)});
     }
+    setMinimumTableWidth(minimums);
     const int filler = givingOrder.isEmpty() || m_textColumns.isEmpty() ? -1 : m_textColumns.first();
     // A list not shown yet has no width of its own to share: each column
     // gets what it needs until it is shown.
@@ -139,6 +142,23 @@ void ListColumnFit::fit()
             header->resizeSection(column, widths.at(column));
     }
     m_fitting = false;
+}
+
+void ListColumnFit::setMinimumTableWidth(const QList<int> &minimums)
+{
+    // The list is never narrower than its columns at their narrowest: the
+    // window keeps the room, and the list never scrolls sideways to show
+    // a date or an amount.
+    int needed = 2 * m_table->frameWidth();
+    for (int width : minimums)
+        needed += width;
+    if (m_table->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        const QScrollBar *bar = m_table->verticalScrollBar();
+        needed += std::max(bar->sizeHint().width(),
+                           m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar));
+    }
+    if (m_table->minimumWidth() != needed)
+        m_table->setMinimumWidth(needed);
 }
 
 int ListColumnFit::headerWidth(int column, const QString &title) const

@@ -11,9 +11,10 @@ class QTableView;
 // (the one the rows are read by) also what is left over. Short of room, the
 // last text column gives way first, then the one before it, each down to
 // its title's first word (the first keeps its whole title and a name's
-// worth); then the other columns' titles beyond their first word. Fitted
-// with the list's fonts whenever the list is resized, its font changes or
-// its rows change.
+// worth); then the other columns' titles beyond their first word. The list
+// is never narrower than all its columns at their least, so it never
+// scrolls sideways. Fitted with the list's fonts whenever the list is
+// resized, its font changes or its rows change.
 class ListColumnFit : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ public Q_SLOTS:
 
 private:
     void fitLater();
+    void setMinimumTableWidth(const QList<int> &minimums);
     int headerWidth(int column, const QString &title) const;
 
     QTableView *m_table;

@@ -258,11 +258,11 @@ private Q_SLOTS:
         QVERIFY(!model.index(5, 1).data().isValid());
     }
 
-    // In a 1024x768 window at the largest font, and in the window's first
-    // size in German at the default one, amounts, dates and marks are shown
-    // whole, the payee keeps more than its title, no title is cut inside its
-    // first word and the list never scrolls sideways. The font is changed
-    // while the window is open.
+    // In a 1024x768 window and in the window's first size, at the largest
+    // font and in German at the default one, amounts, dates and marks are
+    // shown whole, the payee keeps more than its title, no title is cut
+    // inside its first word and the list never scrolls sideways. The font
+    // is changed while the window is open.
     void columnsFitTheWindow_data()
     {
         QTest::addColumn<QString>("catalogue");
@@ -273,6 +273,9 @@ private Q_SLOTS:
         QTest::newRow("German, largest") << german << 160 << QSize(1024, 768);
         QTest::newRow("German, default") << german << 100 << QSize(1024, 768);
         QTest::newRow("German, default, first size") << german << 100 << QSize(700, 500);
+        // Too narrow for every column even at its least: the window widens.
+        QTest::newRow("English, largest, first size") << QString() << 160 << QSize(700, 500);
+        QTest::newRow("German, largest, first size") << german << 160 << QSize(700, 500);
     }
 
     void columnsFitTheWindow()

@@ -261,20 +261,26 @@ private Q_SLOTS:
         f.screen->setReadGate({});
     }
 
-    // At the largest font, in English and German, a 1024x768 window shows
-    // every date, number and amount whole; the payee keeps more than its
-    // title and at least what the memo gets, and no title is cut inside
-    // its first word. The font is changed while the window is open.
+    // At the largest font, in English and German, a 1024x768 window and
+    // one of the window's first size show every date, number and amount
+    // whole; the payee keeps more than its title and at least what the memo
+    // gets, no title is cut inside its first word, and nothing scrolls
+    // sideways. The font is changed while the window is open.
     void columnsAtTheLargestFont_data()
     {
         QTest::addColumn<QString>("catalogue");
-        QTest::newRow("English") << QString();
-        QTest::newRow("German") << QStringLiteral(":/i18n/tallyra_de.qm");
+        QTest::addColumn<QSize>("size");
+        const QString german = QStringLiteral(":/i18n/tallyra_de.qm");
+        QTest::newRow("English") << QString() << QSize(1024, 768);
+        QTest::newRow("German") << german << QSize(1024, 768);
+        QTest::newRow("English, first size") << QString() << QSize(800, 550);
+        QTest::newRow("German, first size") << german << QSize(800, 550);
     }
 
     void columnsAtTheLargestFont()
     {
         QFETCH(QString, catalogue);
+        QFETCH(QSize, size);
         QTranslator translator;
         if (!catalogue.isEmpty()) {
             QVERIFY(translator.load(catalogue));
@@ -294,7 +300,7 @@ private Q_SLOTS:
                       t.cleared = true;
                   });
         }
-        f.screen->resize(1024, 768);
+        f.screen->resize(size);
         f.screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.screen.get()));
         f.screen->reloadFilterCombos();
