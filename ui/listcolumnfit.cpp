@@ -136,6 +136,16 @@ void ListColumnFit::fit()
     // gets what it needs until it is shown.
     const QList<int> widths =
         m_table->isVisible() ? fittedWidths(needed, minimums, givingOrder, filler, available) : needed;
+    // A centred title wider than its column loses its first letters too:
+    // while one is cut short, the titles start at the left.
+    bool titleCut = false;
+    for (int column = 0; column < count && !titleCut; ++column) {
+        const QString title = model->headerData(column, Qt::Horizontal).toString();
+        titleCut = !header->isSectionHidden(column) && widths.at(column) < headerWidth(column, title);
+    }
+    const Qt::Alignment alignment = titleCut ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+    if (header->defaultAlignment() != alignment)
+        header->setDefaultAlignment(alignment);
     m_fitting = true;
     for (int column = 0; column < count; ++column) {
         if (!header->isSectionHidden(column) && header->sectionSize(column) != widths.at(column))
