@@ -3880,6 +3880,8 @@ Ihre Eingaben sind noch im Formular.</translation>
     <message>
         <source>The search could not be run: %1.</source>
         <translation>Die Suche konnte nicht ausgeführt werden: %1.</translation>
+        <source>Searching…</source>
+        <translation>Suche läuft…</translation>
     </message>
 </context>
 <context>

@@ -3729,6 +3729,7 @@ Your entries are still in the form.</source>
     </message>
     <message>
         <source>The search could not be run: %1.</source>
+        <source>Searching…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3880,6 +3880,8 @@ Sus datos siguen en el formulario.</translation>
     <message>
         <source>The search could not be run: %1.</source>
         <translation>No se pudo realizar la búsqueda: %1.</translation>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
     </message>
 </context>
 <context>

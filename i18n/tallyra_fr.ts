@@ -3880,6 +3880,8 @@ Vos saisies sont toujours dans le formulaire.</translation>
     <message>
         <source>The search could not be run: %1.</source>
         <translation>La recherche n&apos;a pas pu être effectuée : %1.</translation>
+        <source>Searching…</source>
+        <translation>Recherche en cours…</translation>
     </message>
 </context>
 <context>

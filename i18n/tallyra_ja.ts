@@ -3868,6 +3868,8 @@ Your entries are still in the form.</source>
     <message>
         <source>The search could not be run: %1.</source>
         <translation>検索を実行できませんでした: %1。</translation>
+        <source>Searching…</source>
+        <translation>検索中…</translation>
     </message>
 </context>
 <context>

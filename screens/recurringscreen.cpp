@@ -10,6 +10,7 @@
 #include "screens/recurringmodel.h"
 #include "screens/screentext.h"
 #include "services/recurringservice.h"
+#include "ui/listcolumnfit.h"
 #include "ui/palettehelpers.h"
 
 #include <QHBoxLayout>
@@ -68,8 +69,10 @@ RecurringScreen::RecurringScreen(AppState *app, QWidget *parent)
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSortingEnabled(true);
     m_view->sortByColumn(RecurringModel::NextDueColumn, Qt::AscendingOrder);
-    m_view->horizontalHeader()->setSectionResizeMode(RecurringModel::PayeeColumn, QHeaderView::Stretch);
-    widenColumnsToFit();
+    // Amounts, dates and marks whole; short of room the account gives way
+    // first, then the frequency, the payee last.
+    new ListColumnFit(m_view, {RecurringModel::PayeeColumn, RecurringModel::FrequencyColumn,
+                               RecurringModel::AccountColumn}, this);
     layout->addWidget(m_view, 1);
 
     connect(confirmAllButton, &QPushButton::clicked, this, &RecurringScreen::confirmAllDue);
@@ -86,7 +89,6 @@ void RecurringScreen::refresh()
 {
     RecurringService *service = m_app->recurringService();
     m_model->setRules(service->listAll());
-    widenColumnsToFit();
     const int due = service->pendingCount();
     if (due < 1) {
         m_dueLabel->clear();
@@ -95,21 +97,6 @@ void RecurringScreen::refresh()
         m_dueLabel->setText(tr("(%1 due)").arg(due));
         setThemedStyleSheet(m_dueLabel,
                             [] { return QStringLiteral("color: %1;").arg(successTextColor().name(QColor::HexRgb)); });
-    }
-}
-
-void RecurringScreen::widenColumnsToFit()
-{
-    // Header titles and texts are longer in some languages: a column grows to
-    // show them whole, and never shrinks below the width the user gave it.
-    QHeaderView *header = m_view->horizontalHeader();
-    const QAbstractItemView *view = m_view;
-    for (int column = 0; column < RecurringModel::ColumnCount; ++column) {
-        if (column == RecurringModel::PayeeColumn)
-            continue;
-        const int wanted = std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
-        if (header->sectionSize(column) < wanted)
-            header->resizeSection(column, wanted);
     }
 }
 

@@ -51,7 +51,6 @@ private:
     // Tells the user that the rule shown or its account is out of date;
     // false when the result is no refusal.
     bool reportRefusal(WriteResult result);
-    void widenColumnsToFit();
     void reportFailure(const QString &title, const QString &text);
     // A form's save the store refused, with its reason when it gave one.
     void reportSaveFailure();

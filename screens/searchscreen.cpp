@@ -12,11 +12,14 @@
 #include "register/transactiondetailsdialog.h"
 #include "register/userprompts.h"
 #include "services/latestread.h"
+#include "ui/listcolumnfit.h"
+#include "ui/palettehelpers.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +35,13 @@
 namespace {
 
 constexpr int kTypingDelayMs = 300;
+
+bool sameCriteria(const SearchScreen::Criteria &a, const SearchScreen::Criteria &b)
+{
+    return a.text == b.text && a.filter.accountId == b.filter.accountId && a.filter.categoryId == b.filter.categoryId
+        && a.filter.fromDate == b.filter.fromDate && a.filter.toDate == b.filter.toDate
+        && a.filter.cleared == b.filter.cleared;
+}
 
 } // namespace
 
@@ -137,14 +147,23 @@ SearchScreen::SearchScreen(AppState *app, QWidget *parent)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int column : {RegisterModel::PayeeColumn, RegisterModel::CategoryColumn, RegisterModel::MemoColumn})
-        m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
     m_table->setColumnHidden(RegisterModel::BalanceColumn, true);
+    // Dates and amounts whole; short of room the memo gives way first, the payee last.
+    new ListColumnFit(m_table, {RegisterModel::PayeeColumn, RegisterModel::CategoryColumn, RegisterModel::MemoColumn},
+                      this);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_table, &QWidget::customContextMenuRequested, this, &SearchScreen::onContextMenu);
     connect(m_table, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &index) { onRowDoubleClicked(index.row()); });
     layout->addWidget(m_table, 1);
+
+    m_searchingLabel = new QLabel(tr("Searching…"), m_table->viewport());
+    m_searchingLabel->setObjectName(QStringLiteral("searchingLabel"));
+    m_searchingLabel->setStyleSheet(mutedTextStyle());
+    m_searchingLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *overlay = new QVBoxLayout(m_table->viewport());
+    overlay->addWidget(m_searchingLabel, 0, Qt::AlignCenter);
+    m_searchingLabel->hide();
 }
 
 void SearchScreen::reloadFilterCombos()
@@ -188,8 +207,9 @@ TransactionSearchFilter SearchScreen::currentFilter() const
 void SearchScreen::performSearch()
 {
     m_typingTimer->stop();
-    const QString text = m_searchEdit->text().trimmed();
-    const TransactionSearchFilter filter = currentFilter();
+    const Criteria criteria{m_searchEdit->text().trimmed(), currentFilter()};
+    const QString &text = criteria.text;
+    const TransactionSearchFilter &filter = criteria.filter;
     struct Found
     {
         QList<RegisterRow> rows;
@@ -210,10 +230,35 @@ void SearchScreen::performSearch()
             }
             return found;
         },
-        [this](Found &found) {
+        [this, criteria](Found &found) {
+            m_shownCriteria = criteria;
+            m_searchingLabel->hide();
             m_model->setAccountCurrencies(std::move(found.currencies));
             m_model->setRows(found.rows);
         });
+    // Another query's rows are never shown under this one: the list is
+    // empty until its own rows arrive. The same query asked again (after a
+    // row action) keeps its rows meanwhile.
+    if (m_shownCriteria && sameCriteria(*m_shownCriteria, criteria))
+        return;
+    m_shownCriteria.reset();
+    if (m_model->listRowCount() > 0)
+        m_model->setRows({});
+    m_searchingLabel->show();
+}
+
+void SearchScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The model takes the amounts' font at the scale in force when it takes
+    // rows: the listed ones are handed over again at the new size.
+    if (event->type() == QEvent::FontChange && m_model->listRowCount() > 0) {
+        QList<RegisterRow> rows;
+        rows.reserve(m_model->listRowCount());
+        for (int row = 0; row < m_model->listRowCount(); ++row)
+            rows.append(m_model->rowAt(row));
+        m_model->setRows(std::move(rows));
+    }
 }
 
 bool SearchScreen::isSearching() const

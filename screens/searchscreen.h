@@ -5,12 +5,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class AppState;
 class LatestRead;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QTableView;
@@ -29,6 +31,12 @@ class SearchScreen : public QWidget
 public:
     // Runs on a copy of a listed transaction; true when it changed something.
     using RowAction = std::function<bool(const Transaction &)>;
+    // What a search looks for.
+    struct Criteria
+    {
+        QString text;
+        TransactionSearchFilter filter;
+    };
 
     explicit SearchScreen(AppState *app, QWidget *parent = nullptr);
 
@@ -58,6 +66,9 @@ public Q_SLOTS:
     void performSearch();
     void onContextMenu(const QPoint &pos);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     TransactionSearchFilter currentFilter() const;
     void onRowDoubleClicked(int row);
@@ -77,5 +88,8 @@ private:
     QCheckBox *m_clearedCheck = nullptr;
     QTableView *m_table = nullptr;
     RegisterModel *m_model = nullptr;
+    QLabel *m_searchingLabel = nullptr;
     LatestRead *m_reader = nullptr;
+    // The criteria of the rows listed; none while the list waits for a search.
+    std::optional<Criteria> m_shownCriteria;
 };

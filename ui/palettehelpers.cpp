@@ -60,12 +60,7 @@ private:
             if (m_restylers.contains(it.key()))
                 it.value()();
         }
-        const QList<QWidget *> widgets = QApplication::allWidgets();
-        for (QWidget *widget : widgets) {
-            const QString sheet = widget->styleSheet();
-            if (!sheet.isEmpty())
-                widget->setStyleSheet(sheet);
-        }
+        repolishStyledWidgets();
     }
 
     QHash<QWidget *, std::function<void()>> m_restylers;
@@ -86,6 +81,25 @@ QColor forPalette(const char *dark, const char *light)
 }
 
 } // namespace
+
+void repolishStyledWidgets()
+{
+    // Parents before their children: a child's style sheet font is
+    // resolved against its parent's font as it is at that moment.
+    std::function<void(QWidget *)> repolish = [&repolish](QWidget *widget) {
+        const QString sheet = widget->styleSheet();
+        if (!sheet.isEmpty())
+            widget->setStyleSheet(sheet);
+        const QList<QWidget *> children = widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *child : children) {
+            if (!child->isWindow())
+                repolish(child);
+        }
+    };
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        repolish(window);
+}
 
 bool isDarkPalette()
 {

@@ -30,6 +30,10 @@ QString mutedTextStyle();
 // the restyle functions given here run again, so a switched theme looks as
 // a fresh start with it would.
 void followPaletteChanges();
+// Polishes every widget with a style sheet anew, parents first. Qt fixes
+// the font of a widget whose style sheet sets a font property when it
+// polishes it, so an application font set later would pass it by.
+void repolishStyledWidgets();
 // Runs restyle now and after each palette change for as long as the widget
 // lives; a later call for the same widget replaces the earlier function.
 void followPalette(QWidget *widget, std::function<void()> restyle);

@@ -215,6 +215,9 @@ void ThemeManager::setFontScale(int percent)
         if (widget->property("lumoFontRole").isValid())
             widget->setFont(roleFontForWidget(widget));
     }
+    // Style sheets with a font property fixed their widgets' fonts at the
+    // old size; polished again, they follow the new one.
+    repolishStyledWidgets();
     Q_EMIT fontScaleChanged(clamped);
 }
 

@@ -12,13 +12,20 @@
 #include "services/accountoperations.h"
 #include "services/recurringservice.h"
 #include "ui/palettehelpers.h"
+#include "ui/thememanager.h"
+#include "ui/uitestsupport.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
 #include <QTextDocumentFragment>
+#include <QTranslator>
 
 #include <sqlite3.h>
 
@@ -249,6 +256,90 @@ private Q_SLOTS:
         QVERIFY(!model.index(0, 1).data(Qt::EditRole).isValid());
         QVERIFY(!(model.flags(model.index(0, 1)) & Qt::ItemIsEditable));
         QVERIFY(!model.index(5, 1).data().isValid());
+    }
+
+    // In a 1024x768 window and in the window's first size, at the largest
+    // font and in German at the default one, amounts, dates and marks are
+    // shown whole, the payee keeps more than its title, no title is cut
+    // inside its first word and the list never scrolls sideways. The font
+    // is changed while the window is open.
+    void columnsFitTheWindow_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QSize>("size");
+        const QString german = QStringLiteral(":/i18n/tallyra_de.qm");
+        QTest::newRow("English, largest") << QString() << 160 << QSize(1024, 768);
+        QTest::newRow("German, largest") << german << 160 << QSize(1024, 768);
+        QTest::newRow("German, default") << german << 100 << QSize(1024, 768);
+        QTest::newRow("German, default, first size") << german << 100 << QSize(700, 500);
+        // Too narrow for every column even at its least: the window widens.
+        QTest::newRow("English, largest, first size") << QString() << 160 << QSize(700, 500);
+        QTest::newRow("German, largest, first size") << german << 160 << QSize(700, 500);
+    }
+
+    void columnsFitTheWindow()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, scale);
+        QFETCH(QSize, size);
+        QTranslator translator;
+        if (!catalogue.isEmpty()) {
+            QVERIFY(translator.load(catalogue));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        UiStateGuard guard;
+        RecurringScreenFixture s;
+        const Account joint = s.f.addAccount(QStringLiteral("Joint Household Checking"));
+        for (int i = 0; i < 6; ++i) {
+            RecurringTransaction rule = s.addRule(QStringLiteral("Zed Hardware Supplies %1").arg(i), kToday.addDays(i),
+                i % 2 ? -888888888 : 123456789, i % 3 ? RecurringFrequency::Semimonthly : RecurringFrequency::Quarterly);
+            rule.accountId = joint.id;
+            rule.intervalCount = 3;
+            rule.semimonthlyDay1 = 15;
+            rule.semimonthlyDay2 = 0;
+            rule.autoPost = i % 2;
+            markEdited(rule);
+            QVERIFY(s.f.app()->recurringRepository()->update(rule));
+        }
+        s.screen->resize(size);
+        s.screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.screen.get()));
+        s.screen->refresh();
+        s.f.app()->themeManager()->setFontScale(scale);
+        settleEvents();
+
+        QTableView *view = s.screen->view();
+        QHeaderView *header = view->horizontalHeader();
+        const QAbstractItemModel *model = view->model();
+        QCOMPARE(model->rowCount(), 6);
+        QCOMPARE(view->font().pointSize(), ThemeManager::scaledFont().pointSize());
+        const QFontMetrics cells(view->font());
+        const QFontMetrics titles(header->font());
+        const int cellMargin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        const int titleMargin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int column : {RecurringModel::AmountColumn, RecurringModel::NextDueColumn, RecurringModel::AutoColumn,
+                           RecurringModel::StatusColumn}) {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString text = model->index(row, column).data().toString();
+                QVERIFY2(cells.horizontalAdvance(text) + cellMargin <= header->sectionSize(column), qPrintable(text));
+            }
+        }
+        for (int column = 0; column < RecurringModel::ColumnCount; ++column) {
+            const QString title = model->headerData(column, Qt::Horizontal).toString();
+            const QString firstWord = title.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+            QVERIFY2(titles.horizontalAdvance(firstWord) + titleMargin <= header->sectionSize(column),
+                     qPrintable(title));
+        }
+        const QString payeeTitle = model->headerData(RecurringModel::PayeeColumn, Qt::Horizontal).toString();
+        QVERIFY(header->sectionSize(RecurringModel::PayeeColumn) >= header->sectionSizeHint(RecurringModel::PayeeColumn));
+        QVERIFY(header->sectionSize(RecurringModel::PayeeColumn) > titles.horizontalAdvance(payeeTitle) + titleMargin);
+        int shown = 0;
+        for (int column = 0; column < RecurringModel::ColumnCount; ++column)
+            shown += header->sectionSize(column);
+        QCOMPARE(shown, view->viewport()->width());
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
     }
 
     void sorting_data()

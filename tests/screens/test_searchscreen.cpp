@@ -6,18 +6,26 @@
 #include "data/transactionrepository.h"
 #include "register/registermodel.h"
 #include "screens/searchscreen.h"
+#include "ui/thememanager.h"
+#include "ui/uitestsupport.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 
 #include <atomic>
 
@@ -31,12 +39,16 @@ struct SearchFixture : AppFixture
     Account savings = addAccount(QStringLiteral("Savings"), AccountType::Savings);
     Account yen = addAccount(QStringLiteral("Yen"), AccountType::Savings, Currency::JPY);
     std::unique_ptr<SearchScreen> screen;
-    std::unique_ptr<QSignalSpy> searches;
+    // Lists a search brought; a list emptied for a newer search is none.
+    int listings = 0;
 
     SearchFixture()
     {
         screen = std::make_unique<SearchScreen>(app());
-        searches = std::make_unique<QSignalSpy>(screen->model(), &QAbstractItemModel::modelReset);
+        QObject::connect(screen->model(), &QAbstractItemModel::modelReset, screen.get(), [this] {
+            if (!screen->isSearching())
+                ++listings;
+        });
     }
 
     Transaction add(const Account &account, const QDate &date, const QString &payee, qint64 amount,
@@ -59,7 +71,7 @@ struct SearchFixture : AppFixture
     int searchCount() const
     {
         settle();
-        return int(searches->count());
+        return listings;
     }
 
     QStringList payees() const
@@ -210,8 +222,131 @@ private Q_SLOTS:
         QTRY_COMPARE(held.reads.load(), 2);
         held.released = true;
         QCOMPARE(f.payees(), QStringList({"Bakery"}));
-        QCOMPARE(listed, QList<QStringList>({{"Bakery"}}));
+        QCOMPARE(listed, QList<QStringList>({{}, {"Bakery"}}));
         f.screen->setReadGate({});
+    }
+
+    // While a newer search runs the list is empty and says it is searching;
+    // the rows of the search before never stand under the new text. The
+    // same search run again (after a row action) keeps its rows meanwhile.
+    void aNewerSearchEmptiesTheListUntilItsRowsArrive()
+    {
+        SearchFixture f;
+        f.add(f.checking, QDate(2024, 1, 5), QStringLiteral("Corner Shop"), -100);
+        f.add(f.checking, QDate(2024, 1, 6), QStringLiteral("Bakery"), -100);
+        f.screen->resize(800, 500);
+        f.screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.screen.get()));
+        f.screen->reloadFilterCombos();
+        QCOMPARE(f.payees().size(), 2);
+
+        HeldReads typed;
+        f.screen->setReadGate(typed.gate());
+        f.widget<QLineEdit>("searchEdit")->setText(QStringLiteral("bakery"));
+        QTRY_COMPARE(typed.reads.load(), 1);
+        QCOMPARE(f.screen->model()->rowCount(), 0);
+        auto *searching = f.widget<QLabel>("searchingLabel");
+        QVERIFY(searching);
+        QVERIFY(searching->isVisible());
+        typed.released = true;
+        QCOMPARE(f.payees(), QStringList({"Bakery"}));
+        QVERIFY(!searching->isVisible());
+
+        HeldReads again;
+        f.screen->setReadGate(again.gate());
+        f.screen->performSearch();
+        QTRY_COMPARE(again.reads.load(), 1);
+        QCOMPARE(f.screen->model()->rowCount(), 1);
+        QVERIFY(!searching->isVisible());
+        again.released = true;
+        QCOMPARE(f.payees(), QStringList({"Bakery"}));
+        f.screen->setReadGate({});
+    }
+
+    // At the largest font, in English and German, a 1024x768 window and
+    // one of the window's first size show every date, number and amount
+    // whole; the payee keeps more than its title and at least what the memo
+    // gets, no title is cut inside its first word, and nothing scrolls
+    // sideways. The font is changed while the window is open.
+    void columnsAtTheLargestFont_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QSize>("size");
+        const QString german = QStringLiteral(":/i18n/tallyra_de.qm");
+        QTest::newRow("English") << QString() << QSize(1024, 768);
+        QTest::newRow("German") << german << QSize(1024, 768);
+        QTest::newRow("English, first size") << QString() << QSize(800, 550);
+        QTest::newRow("German, first size") << german << QSize(800, 550);
+    }
+
+    void columnsAtTheLargestFont()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QSize, size);
+        QTranslator translator;
+        if (!catalogue.isEmpty()) {
+            QVERIFY(translator.load(catalogue));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        UiStateGuard guard;
+        SearchFixture f;
+        const Category food = f.addCategory(QStringLiteral("Groceries and Household"));
+        const QString memo = QStringLiteral("Weekly shopping for the family, paid by card at the till");
+        for (int i = 0; i < 30; ++i) {
+            f.add(f.checking, QDate(2026, 12, 12).addDays(-i), QStringLiteral("Zed Hardware Supplies %1").arg(i),
+                  i % 2 ? -888888888 : 123456789, [&](Transaction &t) {
+                      t.memo = memo;
+                      t.checkNumber = QStringLiteral("104%1").arg(i, 2, 10, QLatin1Char('0'));
+                      t.categoryId = food.id;
+                      t.cleared = true;
+                  });
+        }
+        f.screen->resize(size);
+        f.screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.screen.get()));
+        f.screen->reloadFilterCombos();
+        QCOMPARE(f.payees().size(), 30);
+        f.app()->themeManager()->setFontScale(160);
+        settleEvents();
+
+        QTableView *table = f.screen->table();
+        QHeaderView *header = table->horizontalHeader();
+        QCOMPARE(table->font().pointSize(), ThemeManager::scaledFont().pointSize());
+        const QFontMetrics cells(table->font());
+        const QFontMetrics titles(header->font());
+        const int cellMargin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        const int titleMargin = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int column : {RegisterModel::DateColumn, RegisterModel::CheckNumberColumn, RegisterModel::PaymentColumn,
+                           RegisterModel::DepositColumn, RegisterModel::ClearedColumn}) {
+            for (int row = 0; row < f.screen->model()->rowCount(); ++row) {
+                const QModelIndex index = f.screen->model()->index(row, column);
+                const QVariant font = index.data(Qt::FontRole);
+                const QFontMetrics metrics = font.isValid() ? QFontMetrics(font.value<QFont>()) : cells;
+                if (font.isValid())
+                    QCOMPARE(font.value<QFont>().pointSize(), ThemeManager::scaledFont().pointSize());
+                const QString text = index.data().toString();
+                QVERIFY2(metrics.horizontalAdvance(text) + cellMargin <= header->sectionSize(column), qPrintable(text));
+            }
+        }
+        for (int column = 0; column < RegisterModel::ColumnCount; ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            const QString title = f.screen->model()->headerData(column, Qt::Horizontal).toString();
+            const QString firstWord = title.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+            QVERIFY2(titles.horizontalAdvance(firstWord) + titleMargin <= header->sectionSize(column),
+                     qPrintable(title));
+        }
+        const QString payeeTitle =
+            f.screen->model()->headerData(RegisterModel::PayeeColumn, Qt::Horizontal).toString();
+        QVERIFY(header->sectionSize(RegisterModel::PayeeColumn) > titles.horizontalAdvance(payeeTitle) + titleMargin);
+        QVERIFY(header->sectionSize(RegisterModel::PayeeColumn) >= header->sectionSize(RegisterModel::MemoColumn));
+        // The columns fill the list, and nothing scrolls sideways.
+        int shown = 0;
+        for (int column = 0; column < RegisterModel::ColumnCount; ++column)
+            shown += table->isColumnHidden(column) ? 0 : header->sectionSize(column);
+        QCOMPARE(shown, table->viewport()->width());
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
     }
 
     void textCriteria_data()

@@ -1,8 +1,10 @@
+#include "../register/registerfixture.h"
 #include "support/testmain.h"
 
 #include "data/database.h"
 #include "data/preferencesrepository.h"
 #include "ui/appstyle.h"
+#include "ui/mainwindow.h"
 #include "ui/palettehelpers.h"
 #include "ui/systemcolorscheme.h"
 #include "ui/thememanager.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -459,6 +462,57 @@ private Q_SLOTS:
                 best = std::max(best, contrastRatio(image.pixelColor(x, y), window));
         }
         QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
+    }
+
+    // A font size chosen while the program runs reaches the main window as
+    // a start with it shows it: the accent style sheet kept the New
+    // Transaction button's text at the size it was polished with.
+    void aFontScaleSetWhileRunningReachesTheWindowAsAStartShowsIt()
+    {
+        QSettings(QStringLiteral("Lumora"), QStringLiteral("Tallyra")).remove(QStringLiteral("mainwindow"));
+        AppFixture fixture;
+        fixture.addAccount(QStringLiteral("Checking"));
+        ThemeManager *theme = fixture.app()->themeManager();
+        theme->setFontScale(100);
+        MainWindow running(fixture.app());
+        running.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&running));
+        settleEvents();
+        theme->setFontScale(160);
+        settleEvents();
+        MainWindow fresh(fixture.app());
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        settleEvents();
+
+        for (const char *name : {"newTransactionButton", "filterButton", "reconcileButton"}) {
+            const auto *shown = running.findChild<QPushButton *>(QLatin1String(name));
+            const auto *started = fresh.findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY2(shown && started, name);
+            QCOMPARE(shown->font().pointSize(), ThemeManager::scaledFont().pointSize());
+            QCOMPARE(shown->font().pointSize(), started->font().pointSize());
+            QCOMPARE(QFontInfo(shown->font()).pixelSize(), QFontInfo(started->font()).pixelSize());
+            QCOMPARE(shown->font().weight(), started->font().weight());
+            QCOMPARE(shown->sizeHint(), started->sizeHint());
+        }
+        // Every other widget the two windows name alike carries the same font.
+        QStringList differing;
+        int compared = 0;
+        const QList<QWidget *> startedWidgets = fresh.findChildren<QWidget *>();
+        for (const QWidget *started : startedWidgets) {
+            if (started->objectName().isEmpty() || started->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QList<QWidget *> namesakes = running.findChildren<QWidget *>(started->objectName());
+            if (namesakes.size() != 1)
+                continue;
+            ++compared;
+            if (QFontInfo(namesakes.first()->font()).pixelSize() != QFontInfo(started->font()).pixelSize()
+                || namesakes.first()->font().weight() != started->font().weight())
+                differing.append(started->objectName());
+        }
+        QCOMPARE(differing, QStringList());
+        QVERIFY(compared >= 10);
+        theme->setFontScale(100);
     }
 
     // Qt keeps a widget with a style sheet, and everything inside it, on the
