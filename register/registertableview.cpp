@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 RegisterTableView::RegisterTableView(RegisterScreen *screen, QWidget *parent)
@@ -63,6 +64,8 @@ void RegisterTableView::keyPressEvent(QKeyEvent *event)
 {
     const QModelIndex current = currentIndex();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab && forwardToOpenEditor(event))
+        return;
     const bool noCommandModifier = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (noCommandModifier && (event->key() == Qt::Key_Space || event->key() == Qt::Key_C) && current.isValid()
         && current.column() == RegisterModel::ClearedColumn) {
@@ -94,6 +97,32 @@ void RegisterTableView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+bool RegisterTableView::forwardToOpenEditor(QKeyEvent *event)
+{
+    // A key the editor passes on comes back here on its way up: it goes on
+    // from here as it would have from the editor.
+    if (m_forwardingKey) {
+        event->ignore();
+        return true;
+    }
+    QWidget *editor = openEditor();
+    if (!editor)
+        return false;
+    // The table can hold the keys while its cell's editor is open, after the
+    // window was activated again; a new editor would start the cell over.
+    QWidget *target = editor->focusWidget();
+    if (!target || !editor->isAncestorOf(target)) {
+        target = editor;
+        while (target->focusProxy())
+            target = target->focusProxy();
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    const QScopedValueRollback forwarding(m_forwardingKey, true);
+    QCoreApplication::sendEvent(target, event);
+    event->accept();
+    return true;
 }
 
 bool RegisterTableView::focusNextPrevChild(bool next)
