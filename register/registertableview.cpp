@@ -101,14 +101,12 @@ void RegisterTableView::keyPressEvent(QKeyEvent *event)
 
 bool RegisterTableView::forwardToOpenEditor(QKeyEvent *event)
 {
-    // A key the editor passes on comes back here on its way up: it goes on
-    // from here as it would have from the editor.
-    if (m_forwardingKey) {
-        event->ignore();
-        return true;
-    }
     QWidget *editor = openEditor();
-    if (!editor)
+    if (!editor || m_forwardingKey)
+        return false;
+    // Keys the editor passes on come up here and are the table's, as ever.
+    const QWidget *focus = window()->focusWidget();
+    if (focus == editor || editor->isAncestorOf(focus))
         return false;
     // The table can hold the keys while its cell's editor is open, after the
     // window was activated again; a new editor would start the cell over.

@@ -124,12 +124,15 @@ for try in $(seq "$tries"); do
     fi
     : "$form"
   fi
+  if [ "$result" = "Bus fare -450" ]; then
+    kept=$((kept + 1))
+  elif [ -z "$result" ] && [ -f "$home/data/tallyra.db" ]; then
+    # What the window showed instead, for a look at what went wrong.
+    result="nothing; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | paste -sd ',' || true); rows: $(sqlite3 "$home/data/tallyra.db" "SELECT payee || ' ' || amount FROM transactions;" 2>&1 | paste -sd '|' || true)"
+  fi
   kill "$running" 2>/dev/null || true
   wait "$running" 2>/dev/null || true
   running=""
-  if [ "$result" = "Bus fare -450" ]; then
-    kept=$((kept + 1))
-  fi
   printf 'try %2d  delay %-4s  stored: %s\n' "$try" "$delay" "${result:-nothing}"
 done
 echo "kept every letter: $kept of $tries (busy loops: $busy)"
