@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
-#include <QTimer>
 
 RegisterTableView::RegisterTableView(RegisterScreen *screen, QWidget *parent)
     : QTableView(parent)
@@ -101,12 +100,9 @@ void RegisterTableView::keyPressEvent(QKeyEvent *event)
 
 bool RegisterTableView::forwardToOpenEditor(QKeyEvent *event)
 {
+    // A key the editor passes on comes back up here: then it is the table's.
     QWidget *editor = openEditor();
     if (!editor || m_forwardingKey)
-        return false;
-    // Keys the editor passes on come up here and are the table's, as ever.
-    const QWidget *focus = window()->focusWidget();
-    if (focus == editor || editor->isAncestorOf(focus))
         return false;
     // The table can hold the keys while its cell's editor is open, after the
     // window was activated again; a new editor would start the cell over.
@@ -149,15 +145,15 @@ void RegisterTableView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndE
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     if (m_screen)
         m_screen->editorClosed();
-    QTimer::singleShot(0, this, [this, cell, forward] {
-        if (!m_screen || !cell.isValid())
-            return;
-        m_screen->makeCellCurrent(cell);
-        if (forward)
-            m_screen->focusNextCell();
-        else
-            m_screen->focusPreviousCell();
-    });
+    // At once, as the view itself would: keys queued behind the Tab belong
+    // in the next cell's editor, not in the table or the cell just left.
+    if (!m_screen || !cell.isValid())
+        return;
+    m_screen->makeCellCurrent(cell);
+    if (forward)
+        m_screen->focusNextCell();
+    else
+        m_screen->focusPreviousCell();
 }
 
 QModelIndex RegisterTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)

@@ -36,7 +36,7 @@ protected:
 
 private:
     // Hands a key that reached the table to the cell's open editor. False
-    // when no editor is open or the key comes up from it.
+    // when no editor is open or the editor passed the key on.
     bool forwardToOpenEditor(QKeyEvent *event);
 
     QPointer<RegisterScreen> m_screen;

@@ -217,6 +217,25 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 
+// Types key by key where the window system sends each key: the open popup,
+// else the focused widget of the window, active or not. Without settling,
+// the keys arrive as a loaded machine hands queued ones over: each before
+// any timer runs.
+void typeWhereTheFocusIs(QWidget *window, const QString &text, bool settle = true)
+{
+    for (const QChar c : text) {
+        QWidget *target = QApplication::activePopupWidget();
+        if (!target)
+            target = window->focusWidget() ? window->focusWidget() : window;
+        if (c == QLatin1Char('\t'))
+            QTest::keyClick(target, Qt::Key_Tab);
+        else
+            QTest::keyClicks(target, QString(c));
+        if (settle)
+            settleEvents();
+    }
+}
+
 } // namespace
 
 
@@ -1082,16 +1101,10 @@ private Q_SLOTS:
         const QString accountId = h.app()->currentAccountId();
         screen->table()->setCurrentIndex(model->index(model->newRowPosition(), RegisterModel::PayeeColumn));
         screen->table()->setFocus();
-        // Keys go where the window system sends them: the open popup, else
-        // the focused widget of the window, active or not.
         bool listShown = false;
         const auto typeKeys = [window, &listShown](const QString &text) {
             for (const QChar c : text) {
-                QWidget *target = QApplication::activePopupWidget();
-                if (!target)
-                    target = window->focusWidget() ? window->focusWidget() : window;
-                QTest::keyClicks(target, QString(c));
-                WindowHarness::settle();
+                typeWhereTheFocusIs(window, QString(c));
                 listShown = listShown || QApplication::activePopupWidget();
             }
         };
@@ -1118,6 +1131,33 @@ private Q_SLOTS:
                 payees.append(stored.payee);
         }
         QCOMPARE(payees, QStringList{QStringLiteral("Bus fare")});
+    }
+
+    void keysQueuedBehindATabLandInTheCellsTheyWereTypedFor()
+    {
+        WindowHarness h;
+        MainWindow *window = h.open();
+        h.prompts().steps.append([](QDialog *dialog) {
+            findNamed<QLineEdit>(dialog, "nameEdit")->setText(QStringLiteral("Everyday"));
+            return int(QDialog::Accepted);
+        });
+        window->showNewAccountDialog();
+        h.settle();
+        RegisterScreen *screen = window->registerScreen();
+        RegisterModel *model = screen->model();
+        screen->table()->setCurrentIndex(model->index(model->newRowPosition(), RegisterModel::PayeeColumn));
+        screen->table()->setFocus();
+        typeWhereTheFocusIs(window, QStringLiteral("Bus fare"));
+        typeWhereTheFocusIs(window, QStringLiteral("\t\t\t4.50"), false);
+        h.settle();
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        h.settle();
+        QStringList stored;
+        for (const Transaction &transaction : h.app()->transactionRepository()->listByAccount(h.app()->currentAccountId())) {
+            if (transaction.payee != QLatin1String("Opening Balance"))
+                stored.append(QStringLiteral("%1 %2 %3").arg(transaction.payee, transaction.memo).arg(transaction.amount));
+        }
+        QCOMPARE(stored, QStringList{QStringLiteral("Bus fare  -450")});
     }
 
     void aFailedNewAccountKeepsWhatWasTyped()
