@@ -105,9 +105,23 @@ bool RegisterDelegate::eventFilter(QObject *object, QEvent *event)
     }
     // The payee and memo lines of the two-line editor and the completion
     // lists are watched for the register's keys only.
-    if (auto *widget = qobject_cast<QWidget *>(object); widget && editorRow(widget) < 0)
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget && editorRow(widget) < 0)
+        return false;
+    if (widget && event->type() == QEvent::FocusOut && keepsEditorOpen(widget, static_cast<QFocusEvent *>(event)))
         return false;
     return QStyledItemDelegate::eventFilter(object, event);
+}
+
+bool RegisterDelegate::keepsEditorOpen(const QWidget *editor, const QFocusEvent *event)
+{
+    // The window losing or regaining the activation, or the completion list
+    // taking the keys, is no step of the person's: writing and closing the
+    // editor then would hand the next keys to a new editor that starts over.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return true;
+    const QWidget *focus = QApplication::focusWidget();
+    return !focus || focus->window() != editor->window();
 }
 
 void RegisterDelegate::takeBackCommand(QObject *watched, const QKeyEvent *event)

@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 class AppState;
+class QFocusEvent;
 class QKeyEvent;
 class QStringListModel;
 class RegisterModel;
@@ -60,6 +61,9 @@ Q_SIGNALS:
     void editInDialogRequested();
 
 private:
+    // True when the editor loses the focus to something other than the
+    // person's step away from it: the window's activation, a popup, nothing.
+    static bool keepsEditorOpen(const QWidget *editor, const QFocusEvent *event);
     // Hands a register key pressed in an editor or its completion list to
     // the table.
     void takeBackCommand(QObject *watched, const QKeyEvent *event);

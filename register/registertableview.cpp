@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
-#include <QTimer>
+#include <QScopedValueRollback>
 
 RegisterTableView::RegisterTableView(RegisterScreen *screen, QWidget *parent)
     : QTableView(parent)
@@ -63,6 +63,8 @@ void RegisterTableView::keyPressEvent(QKeyEvent *event)
 {
     const QModelIndex current = currentIndex();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab && forwardToOpenEditor(event))
+        return;
     const bool noCommandModifier = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (noCommandModifier && (event->key() == Qt::Key_Space || event->key() == Qt::Key_C) && current.isValid()
         && current.column() == RegisterModel::ClearedColumn) {
@@ -96,6 +98,27 @@ void RegisterTableView::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
+bool RegisterTableView::forwardToOpenEditor(QKeyEvent *event)
+{
+    // A key the editor passes on comes back up here: then it is the table's.
+    QWidget *editor = openEditor();
+    if (!editor || m_forwardingKey)
+        return false;
+    // The table can hold the keys while its cell's editor is open, after the
+    // window was activated again; a new editor would start the cell over.
+    QWidget *target = editor->focusWidget();
+    if (!target || !editor->isAncestorOf(target)) {
+        target = editor;
+        while (target->focusProxy())
+            target = target->focusProxy();
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    const QScopedValueRollback forwarding(m_forwardingKey, true);
+    QCoreApplication::sendEvent(target, event);
+    event->accept();
+    return true;
+}
+
 bool RegisterTableView::focusNextPrevChild(bool next)
 {
     if (!m_screen)
@@ -122,15 +145,15 @@ void RegisterTableView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndE
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     if (m_screen)
         m_screen->editorClosed();
-    QTimer::singleShot(0, this, [this, cell, forward] {
-        if (!m_screen || !cell.isValid())
-            return;
-        m_screen->makeCellCurrent(cell);
-        if (forward)
-            m_screen->focusNextCell();
-        else
-            m_screen->focusPreviousCell();
-    });
+    // At once, as the view itself would: keys queued behind the Tab belong
+    // in the next cell's editor, not in the table or the cell just left.
+    if (!m_screen || !cell.isValid())
+        return;
+    m_screen->makeCellCurrent(cell);
+    if (forward)
+        m_screen->focusNextCell();
+    else
+        m_screen->focusPreviousCell();
 }
 
 QModelIndex RegisterTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)

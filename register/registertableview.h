@@ -35,5 +35,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Hands a key that reached the table to the cell's open editor. False
+    // when no editor is open or the editor passed the key on.
+    bool forwardToOpenEditor(QKeyEvent *event);
+
     QPointer<RegisterScreen> m_screen;
+    bool m_forwardingKey = false;
 };

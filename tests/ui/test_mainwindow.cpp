@@ -220,6 +220,25 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 
+// Types key by key where the window system sends each key: the open popup,
+// else the focused widget of the window, active or not. Without settling,
+// the keys arrive as a loaded machine hands queued ones over: each before
+// any timer runs.
+void typeWhereTheFocusIs(QWidget *window, const QString &text, bool settle = true)
+{
+    for (const QChar c : text) {
+        QWidget *target = QApplication::activePopupWidget();
+        if (!target)
+            target = window->focusWidget() ? window->focusWidget() : window;
+        if (c == QLatin1Char('\t'))
+            QTest::keyClick(target, Qt::Key_Tab);
+        else
+            QTest::keyClicks(target, QString(c));
+        if (settle)
+            settleEvents();
+    }
+}
+
 } // namespace
 
 
@@ -1188,6 +1207,95 @@ private Q_SLOTS:
         QCOMPARE(editor->text(), typed);
         QCOMPARE(screen->table()->currentIndex().column(), int(RegisterModel::PayeeColumn));
         QVERIFY(model->isNewRow(screen->table()->currentIndex().row()));
+    }
+
+    void theFirstRowOfANewAccountKeepsItsTypingThroughALateActivation_data()
+    {
+        // What the window system does while the first keys arrive: "-" takes
+        // the activation from the window, "+" gives it back, "t" puts the
+        // focus on the table as a view does when its window comes back; the
+        // rest is typed key by key. "B" shows the completion list ("Opening
+        // Balance"), "u" hides it again.
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("after the list closed") << QStringList{"Bu", "-", "+", "s fare"};
+        QTest::newRow("twice, the list shown then closed") << QStringList{"B", "-", "+", "us", "-", "+", " fare"};
+        QTest::newRow("the table holding the keys") << QStringList{"Bu", "t", "s fare"};
+    }
+
+    void theFirstRowOfANewAccountKeepsItsTypingThroughALateActivation()
+    {
+        QFETCH(QStringList, steps);
+        WindowHarness h;
+        MainWindow *window = h.open();
+        h.prompts().steps.append([](QDialog *dialog) {
+            findNamed<QLineEdit>(dialog, "nameEdit")->setText(QStringLiteral("Everyday"));
+            findNamed<QDoubleSpinBox>(dialog, "balanceSpin")->setValue(40.0);
+            return int(QDialog::Accepted);
+        });
+        window->showNewAccountDialog();
+        h.settle();
+        RegisterScreen *screen = window->registerScreen();
+        RegisterModel *model = screen->model();
+        const QString accountId = h.app()->currentAccountId();
+        screen->table()->setCurrentIndex(model->index(model->newRowPosition(), RegisterModel::PayeeColumn));
+        screen->table()->setFocus();
+        bool listShown = false;
+        const auto typeKeys = [window, &listShown](const QString &text) {
+            for (const QChar c : text) {
+                typeWhereTheFocusIs(window, QString(c));
+                listShown = listShown || QApplication::activePopupWidget();
+            }
+        };
+        for (const QString &step : steps) {
+            if (step == QLatin1String("-")) {
+                QApplication::setActiveWindow(nullptr);
+            } else if (step == QLatin1String("+")) {
+                QApplication::setActiveWindow(window);
+            } else if (step == QLatin1String("t")) {
+                screen->table()->setFocus(Qt::ActiveWindowFocusReason);
+            } else {
+                typeKeys(step);
+            }
+            h.settle();
+        }
+        QVERIFY2(listShown, "the completion list never showed");
+        for (int column = RegisterModel::PayeeColumn; column < RegisterModel::PaymentColumn; ++column)
+            h.press(Qt::Key_Tab);
+        typeKeys(QStringLiteral("4.50"));
+        h.press(Qt::Key_Return, Qt::ControlModifier);
+        QStringList payees;
+        for (const Transaction &stored : h.app()->transactionRepository()->listByAccount(accountId)) {
+            if (stored.amount == -450)
+                payees.append(stored.payee);
+        }
+        QCOMPARE(payees, QStringList{QStringLiteral("Bus fare")});
+    }
+
+    void keysQueuedBehindATabLandInTheCellsTheyWereTypedFor()
+    {
+        WindowHarness h;
+        MainWindow *window = h.open();
+        h.prompts().steps.append([](QDialog *dialog) {
+            findNamed<QLineEdit>(dialog, "nameEdit")->setText(QStringLiteral("Everyday"));
+            return int(QDialog::Accepted);
+        });
+        window->showNewAccountDialog();
+        h.settle();
+        RegisterScreen *screen = window->registerScreen();
+        RegisterModel *model = screen->model();
+        screen->table()->setCurrentIndex(model->index(model->newRowPosition(), RegisterModel::PayeeColumn));
+        screen->table()->setFocus();
+        typeWhereTheFocusIs(window, QStringLiteral("Bus fare"));
+        typeWhereTheFocusIs(window, QStringLiteral("\t\t\t4.50"), false);
+        h.settle();
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        h.settle();
+        QStringList stored;
+        for (const Transaction &transaction : h.app()->transactionRepository()->listByAccount(h.app()->currentAccountId())) {
+            if (transaction.payee != QLatin1String("Opening Balance"))
+                stored.append(QStringLiteral("%1 %2 %3").arg(transaction.payee, transaction.memo).arg(transaction.amount));
+        }
+        QCOMPARE(stored, QStringList{QStringLiteral("Bus fare  -450")});
     }
 
     void aFailedNewAccountKeepsWhatWasTyped()
