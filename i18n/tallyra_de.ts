@@ -3251,10 +3251,12 @@ Your entries are still in the form.</source>
 Ihre Eingaben sind noch im Formular.</translation>
     </message>
     <message>
-        <source>Loading transactions…</source>
-        <translation>Buchungen werden geladen…</translation>
         <source>The register could not be read in the background: %1.</source>
         <translation>Das Register konnte nicht im Hintergrund gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Loading transactions…</source>
+        <translation>Buchungen werden geladen…</translation>
     </message>
 </context>
 <context>
@@ -3878,10 +3880,12 @@ Ihre Eingaben sind noch im Formular.</translation>
         <translation>&amp;Löschen...</translation>
     </message>
     <message>
-        <source>The search could not be run: %1.</source>
-        <translation>Die Suche konnte nicht ausgeführt werden: %1.</translation>
         <source>Searching…</source>
         <translation>Suche läuft…</translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1.</source>
+        <translation>Die Suche konnte nicht ausgeführt werden: %1.</translation>
     </message>
 </context>
 <context>

@@ -3110,10 +3110,12 @@ Your entries are still in the form.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading transactions…</source>
-        <translation>Loading transactions…</translation>
         <source>The register could not be read in the background: %1.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading transactions…</source>
+        <translation>Loading transactions…</translation>
     </message>
 </context>
 <context>
@@ -3728,8 +3730,11 @@ Your entries are still in the form.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The search could not be run: %1.</source>
         <source>Searching…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

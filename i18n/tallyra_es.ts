@@ -3251,10 +3251,12 @@ Your entries are still in the form.</source>
 Sus datos siguen en el formulario.</translation>
     </message>
     <message>
-        <source>Loading transactions…</source>
-        <translation>Cargando las transacciones…</translation>
         <source>The register could not be read in the background: %1.</source>
         <translation>No se pudo leer el registro en segundo plano: %1.</translation>
+    </message>
+    <message>
+        <source>Loading transactions…</source>
+        <translation>Cargando las transacciones…</translation>
     </message>
 </context>
 <context>
@@ -3878,10 +3880,12 @@ Sus datos siguen en el formulario.</translation>
         <translation>E&amp;liminar...</translation>
     </message>
     <message>
-        <source>The search could not be run: %1.</source>
-        <translation>No se pudo realizar la búsqueda: %1.</translation>
         <source>Searching…</source>
         <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1.</source>
+        <translation>No se pudo realizar la búsqueda: %1.</translation>
     </message>
 </context>
 <context>

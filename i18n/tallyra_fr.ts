@@ -3251,10 +3251,12 @@ Your entries are still in the form.</source>
 Vos saisies sont toujours dans le formulaire.</translation>
     </message>
     <message>
-        <source>Loading transactions…</source>
-        <translation>Chargement des transactions…</translation>
         <source>The register could not be read in the background: %1.</source>
         <translation>Le registre n&apos;a pas pu être lu en arrière-plan : %1.</translation>
+    </message>
+    <message>
+        <source>Loading transactions…</source>
+        <translation>Chargement des transactions…</translation>
     </message>
 </context>
 <context>
@@ -3878,10 +3880,12 @@ Vos saisies sont toujours dans le formulaire.</translation>
         <translation>&amp;Supprimer...</translation>
     </message>
     <message>
-        <source>The search could not be run: %1.</source>
-        <translation>La recherche n&apos;a pas pu être effectuée : %1.</translation>
         <source>Searching…</source>
         <translation>Recherche en cours…</translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1.</source>
+        <translation>La recherche n&apos;a pas pu être effectuée : %1.</translation>
     </message>
 </context>
 <context>

@@ -3239,10 +3239,12 @@ Your entries are still in the form.</source>
 入力内容はフォームに残っています。</translation>
     </message>
     <message>
-        <source>Loading transactions…</source>
-        <translation>取引を読み込んでいます…</translation>
         <source>The register could not be read in the background: %1.</source>
         <translation>出納帳をバックグラウンドで読み込めませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>Loading transactions…</source>
+        <translation>取引を読み込んでいます…</translation>
     </message>
 </context>
 <context>
@@ -3866,10 +3868,12 @@ Your entries are still in the form.</source>
         <translation>削除(&amp;D)...</translation>
     </message>
     <message>
-        <source>The search could not be run: %1.</source>
-        <translation>検索を実行できませんでした: %1。</translation>
         <source>Searching…</source>
         <translation>検索中…</translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1.</source>
+        <translation>検索を実行できませんでした: %1。</translation>
     </message>
 </context>
 <context>
