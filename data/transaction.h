@@ -54,6 +54,8 @@ struct TransactionSearchFilter
     QDate fromDate;
     QDate toDate;
     std::optional<bool> cleared;
+
+    bool operator==(const TransactionSearchFilter &other) const = default;
 };
 
 struct OpeningBalanceProbe

@@ -695,9 +695,10 @@ bool RegisterScreen::flipClearedOf(const Transaction &listed, bool evenReconcile
 {
     // The row being typed in keeps its typing: the mark is written over the
     // row as its edit read it, and its edit goes on from the row as written.
-    const bool typedInto = m_model->editingRow() >= 0 && m_model->editedCopy().row.transaction.id == listed.id;
+    const RegisterModel::EditedCopy edited = m_model->editedCopy();
+    const bool typedInto = m_model->editingRow() >= 0 && edited.row.transaction.id == listed.id;
     m_navigator->closeOpenEditor(typedInto);
-    const Transaction copy = typedInto ? m_model->editedCopy().row.transaction : listed;
+    const Transaction copy = typedInto ? edited.row.transaction : listed;
     Transaction written;
     const bool flipped = evenReconciled ? TransactionActions::flipCleared(m_app, copy, this, &written)
                                         : TransactionActions::toggleCleared(m_app, copy, this, &written);

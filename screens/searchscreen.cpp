@@ -36,13 +36,6 @@ namespace {
 
 constexpr int kTypingDelayMs = 300;
 
-bool sameCriteria(const SearchScreen::Criteria &a, const SearchScreen::Criteria &b)
-{
-    return a.text == b.text && a.filter.accountId == b.filter.accountId && a.filter.categoryId == b.filter.categoryId
-        && a.filter.fromDate == b.filter.fromDate && a.filter.toDate == b.filter.toDate
-        && a.filter.cleared == b.filter.cleared;
-}
-
 } // namespace
 
 SearchScreen::SearchScreen(AppState *app, QWidget *parent)
@@ -239,7 +232,7 @@ void SearchScreen::performSearch()
     // Another query's rows are never shown under this one: the list is
     // empty until its own rows arrive. The same query asked again (after a
     // row action) keeps its rows meanwhile.
-    if (m_shownCriteria && sameCriteria(*m_shownCriteria, criteria))
+    if (m_shownCriteria == criteria)
         return;
     m_shownCriteria.reset();
     if (m_model->listRowCount() > 0)

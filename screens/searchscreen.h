@@ -36,6 +36,8 @@ public:
     {
         QString text;
         TransactionSearchFilter filter;
+
+        bool operator==(const Criteria &other) const = default;
     };
 
     explicit SearchScreen(AppState *app, QWidget *parent = nullptr);
