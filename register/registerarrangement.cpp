@@ -56,6 +56,57 @@ QVector<qint64> textRanks(const QList<RegisterRow> &rows, int column)
 
 } // namespace
 
+quint32 RegisterIdIndex::keyOf(const QString &id)
+{
+    return quint32(qHash(id));
+}
+
+void RegisterIdIndex::add(const QList<RegisterRow> &rows, qsizetype first)
+{
+    const auto added = std::ptrdiff_t(m_entries.size());
+    m_entries.reserve(m_entries.size() + size_t(rows.size() - first));
+    for (qsizetype record = first; record < rows.size(); ++record) {
+        const QString &id = rows[record].transaction.id;
+        if (!id.isEmpty())
+            m_entries.push_back({keyOf(id), int(record)});
+    }
+    // The new entries are sorted apart, then merged: no entry held before
+    // is looked at more than once.
+    std::sort(m_entries.begin() + added, m_entries.end());
+    std::inplace_merge(m_entries.begin(), m_entries.begin() + added, m_entries.end());
+}
+
+void RegisterIdIndex::insert(const QString &id, int record)
+{
+    if (id.isEmpty())
+        return;
+    const Entry entry{keyOf(id), record};
+    m_entries.insert(std::lower_bound(m_entries.begin(), m_entries.end(), entry), entry);
+}
+
+void RegisterIdIndex::remove(const QString &id, int record)
+{
+    if (id.isEmpty())
+        return;
+    const Entry entry{keyOf(id), record};
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), entry);
+    if (it != m_entries.end() && it->key == entry.key && it->record == record)
+        m_entries.erase(it);
+}
+
+int RegisterIdIndex::find(const QList<RegisterRow> &rows, const QString &id) const
+{
+    if (id.isEmpty())
+        return -1;
+    const quint32 key = keyOf(id);
+    for (auto it = std::lower_bound(m_entries.begin(), m_entries.end(), Entry{key, -1});
+         it != m_entries.end() && it->key == key; ++it) {
+        if (it->record < rows.size() && rows[it->record].transaction.id == id)
+            return it->record;
+    }
+    return -1;
+}
+
 int RegisterArranging::clearedRank(const Transaction &transaction)
 {
     return transaction.reconciled ? 2 : transaction.cleared ? 1 : 0;
@@ -203,6 +254,7 @@ RegisterArranged RegisterArranging::arrange(QList<RegisterRow> rows, const Regis
         sortListed(rows, arranged.days, arranged.positions, arranged.order, how.sortColumn, how.sortOrder,
             how.liability);
     }
+    arranged.ids.add(rows);
     arranged.rows = std::move(rows);
     return arranged;
 }
@@ -213,6 +265,8 @@ void RegisterArranging::releaseElsewhere(RegisterArranged &&old)
     constexpr qsizetype kReleaseHereRows = 20000;
     if (old.rows.size() < kReleaseHereRows)
         return;
-    auto held = std::make_shared<RegisterArranged>(std::move(old));
-    QThreadPool::globalInstance()->start([held]() mutable { held.reset(); });
+    // Owned by the task alone: a shared pointer kept here until this returns
+    // would be the last one left whenever the task ran first.
+    auto *held = new RegisterArranged(std::move(old));
+    QThreadPool::globalInstance()->start([held] { delete held; });
 }

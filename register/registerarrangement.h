@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Which rows of an account the register lists and in what order.
 struct RegisterArrangement
@@ -15,6 +16,35 @@ struct RegisterArrangement
     int sortColumn = 0; // a RegisterArranging::Column
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
     bool liability = false; // balances sort by their size owed
+};
+
+// Finds an account's rows by their transaction's id without reading every
+// row: the records sorted by a hash of the id. Built with the rows, on the
+// thread that reads them.
+class RegisterIdIndex
+{
+public:
+    // Every row of `rows` from `first` on that has an id, with the records
+    // held before it.
+    void add(const QList<RegisterRow> &rows, qsizetype first = 0);
+    void insert(const QString &id, int record);
+    void remove(const QString &id, int record);
+    // The record of `rows` that holds this id, or -1.
+    int find(const QList<RegisterRow> &rows, const QString &id) const;
+
+private:
+    struct Entry
+    {
+        quint32 key;
+        int record;
+        bool operator<(const Entry &other) const
+        {
+            return key != other.key ? key < other.key : record < other.record;
+        }
+    };
+    static quint32 keyOf(const QString &id);
+
+    std::vector<Entry> m_entries;
 };
 
 // An account's rows put in the order the register lists them, ready to be
@@ -27,6 +57,7 @@ struct RegisterArranged
     QVector<int> stored; // rows in the order the balances add up in
     QVector<int> positions; // each row's place in `stored`
     QVector<int> order; // the listed rows, as shown
+    RegisterIdIndex ids; // the rows by their transaction's id
     std::optional<qint64> clearedSum = 0;
     std::optional<qint64> unclearedSum = 0;
     qint64 largestAmount = 0; // no smaller than any amount's size

@@ -115,12 +115,8 @@ int RegisterModel::viewRowOfTransaction(const QString &transactionId) const
 {
     if (transactionId.isEmpty())
         return -1;
-    const int offset = viewOffset();
-    for (int i = 0; i < m_order.size(); ++i) {
-        if (m_rows[m_order[i]].transaction.id == transactionId)
-            return i + offset;
-    }
-    return -1;
+    const int index = displayIndexOf(m_ids.find(m_rows, transactionId));
+    return index < 0 ? -1 : index + viewOffset();
 }
 
 bool RegisterModel::isSplitAmountCell(const QModelIndex &index) const
@@ -495,6 +491,7 @@ void RegisterModel::adopt(Arranged &&arranged)
     old.stored.swap(m_stored);
     old.positions.swap(m_positions);
     old.order.swap(m_order);
+    old.ids = std::exchange(m_ids, std::move(arranged.ids));
     m_rows = std::move(arranged.rows);
     m_days = std::move(arranged.days);
     m_stored = std::move(arranged.stored);
@@ -606,6 +603,7 @@ bool RegisterModel::completeRows(Arranged earlier)
         if (sum)
             sum = checkedSum(*sum, row.transaction.amount);
     }
+    earlier.ids.add(earlier.rows, earlierCount);
     earlier.stored.reserve(earlierCount + heldCount);
     earlier.positions.reserve(earlierCount + heldCount);
     for (int i = earlierCount; i < earlierCount + heldCount; ++i) {
@@ -951,13 +949,7 @@ int RegisterModel::slotOf(const Transaction &transaction, bool scanAll) const
         if (held.id == transaction.id)
             return *it;
     }
-    if (scanAll) {
-        for (const int record : std::as_const(m_stored)) {
-            if (m_rows[record].transaction.id == transaction.id)
-                return record;
-        }
-    }
-    return -1;
+    return scanAll ? m_ids.find(m_rows, transaction.id) : -1;
 }
 
 void RegisterModel::insertStored(int record, int position)
@@ -1160,6 +1152,7 @@ void RegisterModel::applyChanges(const QList<Transaction> &before, const QList<R
             m_days.append(day);
             m_positions.append(-1);
         }
+        m_ids.insert(row.transaction.id, record);
         changed.append(record);
     }
     for (const int record : std::as_const(old)) {
@@ -1167,6 +1160,7 @@ void RegisterModel::applyChanges(const QList<Transaction> &before, const QList<R
             hideRecord(record);
         firstChanged = qMin(firstChanged, m_positions[record]);
         removeStored(record);
+        m_ids.remove(m_rows[record].transaction.id, record);
         m_rows[record] = RegisterRow();
         m_freeRecords.append(record);
     }

@@ -300,6 +300,7 @@ private:
     QVector<int> m_stored; // records in the order the balances add up in
     QVector<int> m_positions; // each record's place in m_stored; -1 when free
     QVector<int> m_freeRecords;
+    RegisterIdIndex m_ids; // the records of m_rows by id
     RowFilter m_rowFilter;
     int m_pendingRows = 0; // rows of earlier days not read yet, listed empty
     QDate m_firstHeldDate; // while rows are pending: the newest rows' first date

@@ -127,6 +127,9 @@ QStringList registerLines(const RegisterModel &model)
                          .arg(t.amount)
                          .arg(r.runningBalance ? QString::number(*r.runningBalance) : QStringLiteral("-"),
                              t.cleared ? QStringLiteral("C") : QStringLiteral("U")));
+        // Looking the row up by its id finds this very row.
+        if (const int found = model.viewRowOfTransaction(t.id); found != row)
+            lines.last().append(QStringLiteral(" found by its id at %1").arg(found));
     }
     lines.append(QStringLiteral("sums %1 %2")
                      .arg(model.clearedSum() ? QString::number(*model.clearedSum()) : QStringLiteral("-"),

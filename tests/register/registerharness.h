@@ -70,7 +70,8 @@ private:
 void clearRegisterSettings();
 
 // Every listed row in display order with its balance ("a row not read" for
-// rows still being read), then the sums.
+// rows still being read), then the sums. A row that a look-up by its id
+// does not find where it is listed says so.
 QStringList registerLines(const RegisterModel &model);
 
 // What one read of the whole account lists, read here at once in the

@@ -48,6 +48,8 @@ QStringList shown(const RegisterModel &model)
                          .arg(r.runningBalance ? QString::number(*r.runningBalance) : QStringLiteral("-"))
                          .arg(t.cleared ? QStringLiteral("C") : QStringLiteral("U"), r.categoryName,
                              t.isSplit ? QStringLiteral("split") : QString()));
+        if (const int found = model.viewRowOfTransaction(t.id); found != row)
+            lines.last().append(QStringLiteral(" found by its id at %1").arg(found));
     }
     lines.append(QStringLiteral("new row at %1").arg(model.newRowPosition()));
     lines.append(QStringLiteral("sums %1 %2")
