@@ -17,6 +17,9 @@ QString widthKey(int column)
     return QStringLiteral("register/colWidth/%1").arg(column);
 }
 
+// A property of the table while the window fits its columns.
+constexpr char kFittingProperty[] = "registerColumnsFitting";
+
 QString hiddenKey(int column)
 {
     return QStringLiteral("register/colHidden/%1").arg(column);
@@ -36,7 +39,7 @@ RegisterColumnLayout::RegisterColumnLayout(AppState *app, QTableView *table, Reg
 {
     connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int newSize) {
         // A hidden column reports width 0; keeping that would lose its width.
-        if (m_restoring || newSize <= 0)
+        if (m_restoring || newSize <= 0 || m_table->property(kFittingProperty).toBool())
             return;
         registerSettings().setValue(widthKey(column), newSize);
     });
@@ -106,6 +109,11 @@ void RegisterColumnLayout::setColumnVisible(int column, bool visible)
 bool RegisterColumnLayout::isHiddenInSettings(int column) const
 {
     return registerSettings().value(hiddenKey(column), false).toBool();
+}
+
+void RegisterColumnLayout::setFitting(QTableView *table, bool fitting)
+{
+    table->setProperty(kFittingProperty, fitting);
 }
 
 int RegisterColumnLayout::defaultWidth(int column)

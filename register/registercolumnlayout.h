@@ -31,6 +31,9 @@ public:
     bool isHiddenInSettings(int column) const;
     // The column's width until the user sizes it.
     static int defaultWidth(int column);
+    // While set on the table, widths it takes are fitted to the window,
+    // not the user's choice: they are not kept.
+    static void setFitting(QTableView *table, bool fitting);
 
 private:
     AppState *m_app;

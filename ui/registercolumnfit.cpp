@@ -28,6 +28,9 @@ RegisterColumnFit::RegisterColumnFit(QTableView *table, QObject *parent)
     , m_table(table)
 {
     m_table->viewport()->installEventFilter(this);
+    // What the rows on screen show decides a column's content width: by
+    // default Qt would measure a thousand rows on every fit.
+    m_table->horizontalHeader()->setResizeContentsPrecision(0);
     // A reset of the layout brings the defaults back; fit them again.
     connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
         if (!m_fitting)
@@ -117,10 +120,11 @@ void RegisterColumnFit::fit()
     QList<bool> hidden;
     QList<bool> stored;
     QList<int> minimums;
+    const QSettings settings(QStringLiteral("Lumora"), QStringLiteral("Tallyra"));
     for (int column = 0; column < count; ++column) {
         widths.append(header->sectionSize(column));
         hidden.append(header->isSectionHidden(column));
-        stored.append(widthStored(column));
+        stored.append(settings.contains(widthKey(column)));
         minimums.append(minimumWidth(column));
         // Fitting from the defaults, not from the last fit, lets the
         // columns follow the window both ways.
@@ -174,15 +178,15 @@ void RegisterColumnFit::fit()
     if (fitted == widths)
         return;
 
+    // Not the user's widths: the register keeps none of them, so nothing
+    // is written to the settings file while rows come and go.
     m_fitting = true;
-    QSettings settings(QStringLiteral("Lumora"), QStringLiteral("Tallyra"));
+    RegisterColumnLayout::setFitting(m_table, true);
     for (int column = 0; column < count; ++column) {
-        if (fitted.at(column) == widths.at(column))
-            continue;
-        m_table->setColumnWidth(column, fitted.at(column));
-        // The register keeps every width it sees; this one is not the user's.
-        settings.remove(widthKey(column));
+        if (fitted.at(column) != widths.at(column))
+            m_table->setColumnWidth(column, fitted.at(column));
     }
+    RegisterColumnLayout::setFitting(m_table, false);
     m_fitting = false;
 }
 
@@ -211,12 +215,6 @@ void RegisterColumnFit::setMinimumTableWidth(const QList<bool> &hidden, const QL
     }
     if (m_table->minimumWidth() != needed)
         m_table->setMinimumWidth(needed);
-}
-
-bool RegisterColumnFit::widthStored(int column) const
-{
-    QSettings settings(QStringLiteral("Lumora"), QStringLiteral("Tallyra"));
-    return settings.contains(widthKey(column));
 }
 
 int RegisterColumnFit::minimumWidth(int column) const

@@ -41,7 +41,6 @@ public Q_SLOTS:
     void fit();
 
 private:
-    bool widthStored(int column) const;
     void setMinimumTableWidth(const QList<bool> &hidden, const QList<bool> &stored, const QList<int> &widths,
         const QList<int> &narrowest, const QList<int> &contentMinimums, const QList<int> &lastResort,
         const QList<int> &contentSized);
