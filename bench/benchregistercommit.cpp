@@ -9,8 +9,9 @@
 // of the account is still being read is measured against saving after, and
 // closing the register during that read against switching away from it.
 
-#include "benchtransactions.h"
+#include "benchbooks.h"
 #include "benchutil.h"
+#include "benchwindow.h"
 
 #include "app/appstate.h"
 #include "data/database.h"
@@ -45,86 +46,7 @@ using namespace Bench;
 
 namespace {
 
-constexpr int kAccounts = 20;
 const char kChildFlag[] = "--measure";
-
-// ---- The books ------------------------------------------------------------
-
-// Writes the books at path: the first account holds `biggest` transactions,
-// the other accounts as many between them. One in ten transactions is split
-// over two categories, one in twenty is a transfer whose other leg lies in a
-// smaller account. The window starts on the second account.
-QList<Account> createBooks(const QString &path, int biggest)
-{
-    const QList<Account> accounts = createAccountsWithTransactions(path, kAccounts, [](int) { return 0; });
-    RawDb raw(path);
-    raw.exec(QStringLiteral("UPDATE preferences SET value = '%1' WHERE key = 'lastViewedAccountId'")
-                 .arg(accounts[1].id)
-                 .toUtf8()
-                 .constData());
-    // The same seed and calls as above give the stored categories' ids.
-    DataGenerator generator;
-    generator.accounts(kAccounts);
-    const QList<Category> categories = generator.categories();
-    QStringList categoryIds;
-    for (const Category &category : categories)
-        categoryIds.append(category.id);
-
-    sqlite3_stmt *insert = raw.prepare(QString::fromLatin1(kInsertTransactionSql));
-    sqlite3_stmt *splitLine = raw.prepare(QStringLiteral(
-        "INSERT INTO split_lines (id, transaction_id, category_id, amount, memo, created_at, updated_at) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    const auto addSplitLine = [&](const Transaction &t, const QString &categoryId, qint64 amount) {
-        RawDb::bindText(splitLine, 1, newRecordId());
-        RawDb::bindText(splitLine, 2, t.id);
-        RawDb::bindText(splitLine, 3, categoryId);
-        sqlite3_bind_int64(splitLine, 4, amount);
-        RawDb::bindText(splitLine, 5, QString());
-        RawDb::bindText(splitLine, 6, SqlValues::isoDateTime(t.createdAt));
-        RawDb::bindText(splitLine, 7, SqlValues::isoDateTime(t.updatedAt));
-        if (sqlite3_step(splitLine) != SQLITE_DONE)
-            std::fprintf(stderr, "split line insert failed: %s\n", sqlite3_errmsg(raw.handle()));
-        sqlite3_reset(splitLine);
-    };
-
-    raw.exec("BEGIN");
-    for (int a = 0; a < kAccounts; ++a) {
-        const int count = a == 0 ? biggest : biggest / (kAccounts - 1);
-        QList<Transaction> batch = generator.transactions(accounts[a].id, count, categories);
-        for (int i = 0; i < batch.size(); ++i) {
-            Transaction &t = batch[i];
-            if (i % 10 == 3) {
-                t.isSplit = true;
-                t.categoryId.clear();
-                const qint64 first = t.amount / 2;
-                insertRawTransaction(raw, insert, t);
-                addSplitLine(t, categoryIds.at(i % categoryIds.size()), first);
-                addSplitLine(t, categoryIds.at((i + 1) % categoryIds.size()), t.amount - first);
-                continue;
-            }
-            if (i % 20 == 7) {
-                // The other leg goes to a smaller account, never the biggest.
-                const int other = a == 0 ? 1 + i % (kAccounts - 1) : 1 + a % (kAccounts - 1);
-                Transaction leg = t;
-                leg.id = newRecordId();
-                leg.accountId = accounts[other].id;
-                leg.amount = -t.amount;
-                leg.categoryId.clear();
-                leg.transferLinkId = t.id;
-                leg.transferDestAccountId = t.accountId;
-                t.categoryId.clear();
-                t.transferLinkId = leg.id;
-                t.transferDestAccountId = leg.accountId;
-                insertRawTransaction(raw, insert, leg);
-            }
-            insertRawTransaction(raw, insert, t);
-        }
-    }
-    raw.exec("COMMIT");
-    sqlite3_finalize(insert);
-    sqlite3_finalize(splitLine);
-    return accounts;
-}
 
 // ---- One size, measured in its own process ----------------------------------
 
@@ -221,19 +143,7 @@ public:
     MainWindow &window() { return m_window; }
 
     // Clicks the account in the account list and returns at once.
-    bool clickAccount(const QString &accountId)
-    {
-        QListWidget *list = m_window.accountList();
-        for (int row = 0; row < list->count(); ++row) {
-            QListWidgetItem *item = list->item(row);
-            if (item->data(Qt::UserRole).toString() != accountId)
-                continue;
-            list->scrollToItem(item);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
-            return true;
-        }
-        return false;
-    }
+    bool clickAccount(const QString &accountId) { return Bench::clickAccount(m_window, accountId); }
 
     // Clicks the account in the account list; the time until the register
     // has painted its first screen of rows with balances.
@@ -269,29 +179,11 @@ public:
         return ms;
     }
 
-    // Types date, payee and payment into the new row, field by field with
-    // Return, as a user does; saving is left to commit().
+    // Types date, payee and payment into the new row, as a user does;
+    // saving is left to commit().
     void typeNewRow(const QString &date, const QString &payee, const QString &payment)
     {
-        screen()->selectNewRow();
-        screen()->table()->setFocus();
-        QApplication::processEvents();
-        press(Qt::Key_Return); // opens the date editor
-        const QStringList fields = {date, QString(), payee, QString(), QString(), payment};
-        for (int column = 0; column < fields.size(); ++column) {
-            if (!fields[column].isEmpty()) {
-                if (auto *edit = qobject_cast<QLineEdit *>(focused()))
-                    edit->selectAll();
-                for (const QChar c : fields[column]) {
-                    QTest::keyClicks(focused(), QString(c));
-                    QApplication::processEvents();
-                }
-                if (QApplication::activePopupWidget())
-                    press(Qt::Key_Return);
-            }
-            if (column + 1 < fields.size())
-                press(Qt::Key_Return);
-        }
+        Bench::typeNewRow(screen(), date, payee, payment);
     }
 
     // Presses Ctrl+Return; the time until the register shows the saved row
@@ -304,8 +196,8 @@ public:
             beforeKey();
         QElapsedTimer timer;
         timer.start();
-        QTest::keyClick(focused(), Qt::Key_Return, Qt::ControlModifier);
-        while (!showsRow(payee)) {
+        QTest::keyClick(keyTarget(), Qt::Key_Return, Qt::ControlModifier);
+        while (!showsSavedRow(screen(), payee)) {
             QApplication::processEvents();
             if (timer.elapsed() > 600000) {
                 std::fprintf(stderr, "the register did not show the saved row\n");
@@ -319,36 +211,6 @@ public:
     }
 
 private:
-    static QWidget *focused()
-    {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            return popup;
-        return QApplication::focusWidget();
-    }
-
-    static void press(int key)
-    {
-        if (QWidget *target = focused())
-            QTest::keyClick(target, Qt::Key(key));
-        QApplication::processEvents();
-        QApplication::processEvents();
-    }
-
-    // The saved row, dated today, sits at one end of the list whatever the
-    // order: the rows near both ends are looked at, as a user would.
-    bool showsRow(const QString &payee) const
-    {
-        const QAbstractItemModel *model = screen()->table()->model();
-        const int rows = model->rowCount();
-        for (int row = 0; row < rows; ++row) {
-            if (row == 6 && rows > 12)
-                row = rows - 6;
-            if (model->index(row, RegisterModel::PayeeColumn).data().toString() == payee)
-                return !model->index(row, RegisterModel::BalanceColumn).data().toString().isEmpty();
-        }
-        return false;
-    }
-
     MainWindow m_window;
     FirstScreenWatcher m_watcher;
 };

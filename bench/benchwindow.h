@@ -1,0 +1,93 @@
+#pragma once
+
+#include "register/registermodel.h"
+#include "register/registerscreen.h"
+#include "register/registertableview.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest>
+
+#include <cstdio>
+
+// The main window driven as a person drives it: clicks on the account list,
+// keys typed into the register's new row.
+namespace Bench {
+
+// Clicks the account in the main window's account list; false when the
+// list does not hold it.
+inline bool clickAccount(MainWindow &window, const QString &accountId)
+{
+    QListWidget *list = window.accountList();
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        if (item->data(Qt::UserRole).toString() != accountId)
+            continue;
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+        return true;
+    }
+    std::fprintf(stderr, "account not in the list\n");
+    return false;
+}
+
+// Where the keys go: an open completion list, else the focus.
+inline QWidget *keyTarget()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup;
+    return QApplication::focusWidget();
+}
+
+inline void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    if (QWidget *target = keyTarget())
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+// Types date, payee and payment into the new row, field by field with
+// Return, as a person does; saving is left to the caller.
+inline void typeNewRow(RegisterScreen *screen, const QString &date, const QString &payee, const QString &payment)
+{
+    screen->selectNewRow();
+    screen->table()->setFocus();
+    QApplication::processEvents();
+    pressKey(Qt::Key_Return); // opens the date editor
+    const QStringList fields = {date, QString(), payee, QString(), QString(), payment};
+    for (int column = 0; column < fields.size(); ++column) {
+        if (!fields[column].isEmpty()) {
+            if (auto *edit = qobject_cast<QLineEdit *>(keyTarget()))
+                edit->selectAll();
+            for (const QChar c : fields[column]) {
+                QTest::keyClicks(keyTarget(), QString(c));
+                QApplication::processEvents();
+            }
+            if (QApplication::activePopupWidget())
+                pressKey(Qt::Key_Return);
+        }
+        if (column + 1 < fields.size())
+            pressKey(Qt::Key_Return);
+    }
+}
+
+// Whether the register lists the saved row with its balance. Dated today,
+// it sits at one end of the list whatever the order: the rows near both
+// ends are looked at, as a person would.
+inline bool showsSavedRow(const RegisterScreen *screen, const QString &payee)
+{
+    const QAbstractItemModel *model = screen->table()->model();
+    const int rows = model->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (row == 6 && rows > 12)
+            row = rows - 6;
+        if (model->index(row, RegisterModel::PayeeColumn).data().toString() == payee)
+            return !model->index(row, RegisterModel::BalanceColumn).data().toString().isEmpty();
+    }
+    return false;
+}
+
+} // namespace Bench
