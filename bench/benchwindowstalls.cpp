@@ -173,6 +173,22 @@ public:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, where);
     }
 
+    // Clicks the balance of the transaction halfway down the rows on screen,
+    // as a person looking at it would: it becomes the current row, no cell
+    // editor opens.
+    void clickRowOnScreen()
+    {
+        RegisterTableView *table = screen()->table();
+        const int row = table->rowAt(table->viewport()->height() / 2);
+        const QRect cell = table->visualRect(model()->index(row, RegisterModel::BalanceColumn));
+        if (row < 0 || !model()->isTransactionRow(row) || cell.isEmpty()) {
+            std::fprintf(stderr, "no transaction halfway down the register\n");
+            return;
+        }
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        settle();
+    }
+
     // Clicks the column's header until the rows are sorted by it, in the
     // order given, and read.
     void sortBy(int column, Qt::SortOrder order)
@@ -280,11 +296,15 @@ bool measurePaths(Application &application, const QString &folder, const QString
         return [&window, accountId] { return window.screen()->accountId() == accountId && !window.reading(); };
     };
 
+    // In the register's paths the cursor stands on a transaction in view,
+    // as after a person clicked it.
+
     // Sorted by amount, a click on the Date header.
     measurePath("window_sort_back_to_date", kRuns,
         [&] {
             window.open(big);
             window.sortBy(RegisterModel::PaymentColumn, Qt::DescendingOrder);
+            window.clickRowOnScreen();
         },
         [&] {
             return measureWithTail([&] { window.clickHeader(RegisterModel::DateColumn); }, [&] {
@@ -298,12 +318,14 @@ bool measurePaths(Application &application, const QString &folder, const QString
         [&] {
             window.open(small);
             window.sortBy(RegisterModel::PaymentColumn, Qt::DescendingOrder);
+            window.clickRowOnScreen();
         },
         [&] { return measureWithTail([&] { window.clickAccount(big); }, shows(big)); });
     measurePath("window_open_small_sorted_by_amount", kRuns,
         [&] {
             window.open(big);
             window.sortBy(RegisterModel::PaymentColumn, Qt::DescendingOrder);
+            window.clickRowOnScreen();
         },
         [&] { return measureWithTail([&] { window.clickAccount(small); }, shows(small)); });
     window.open(small);
@@ -316,6 +338,7 @@ bool measurePaths(Application &application, const QString &folder, const QString
     measurePath("window_open_big_date_filter", kRuns,
         [&] {
             window.open(small);
+            window.clickRowOnScreen();
             preferences->set(RegisterFilter::preferenceKey(big), lastYear.toJson());
         },
         [&] { return measureWithTail([&] { window.clickAccount(big); }, shows(big)); });
@@ -350,6 +373,7 @@ bool measurePaths(Application &application, const QString &folder, const QString
     measurePath("window_two_line_toggle", kRuns,
         [&] {
             window.open(big);
+            window.clickRowOnScreen();
             window.main().showSettingsWindow();
             showSettingsPageOf(settings, twoLine);
             sawRead = false;
