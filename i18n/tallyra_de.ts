@@ -267,6 +267,21 @@ Bitte entfernen Sie %1 und starten Sie Tallyra erneut.</translation>
     </message>
 </context>
 <context>
+    <name>BackupExporter</name>
+    <message>
+        <source>This is the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation>Dies ist die Datei, in der Tallyra Ihre Daten speichert. Eine Sicherung wird nie darüber gespeichert: Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>This is a journal of the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation>Dies ist ein Journal der Datei, in der Tallyra Ihre Daten speichert. Eine Sicherung wird nie darüber gespeichert: Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>This is the lock file of Tallyra&apos;s data folder. A backup is never saved over it: please choose another file.</source>
+        <translation>Dies ist die Sperrdatei des Datenordners von Tallyra. Eine Sicherung wird nie darüber gespeichert: Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+</context>
+<context>
     <name>BackupService</name>
     <message>
         <source>Failed to open ZIP archive</source>

@@ -267,6 +267,21 @@ Elimine %1 y vuelva a iniciar Tallyra.</translation>
     </message>
 </context>
 <context>
+    <name>BackupExporter</name>
+    <message>
+        <source>This is the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation>Este es el archivo en el que Tallyra guarda sus datos. Una copia de seguridad nunca se guarda sobre él: elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>This is a journal of the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation>Este es un diario del archivo en el que Tallyra guarda sus datos. Una copia de seguridad nunca se guarda sobre él: elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>This is the lock file of Tallyra&apos;s data folder. A backup is never saved over it: please choose another file.</source>
+        <translation>Este es el archivo de bloqueo de la carpeta de datos de Tallyra. Una copia de seguridad nunca se guarda sobre él: elija otro archivo.</translation>
+    </message>
+</context>
+<context>
     <name>BackupService</name>
     <message>
         <source>Failed to open ZIP archive</source>

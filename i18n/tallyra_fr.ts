@@ -267,6 +267,21 @@ Supprimez %1 et relancez Tallyra.</translation>
     </message>
 </context>
 <context>
+    <name>BackupExporter</name>
+    <message>
+        <source>This is the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation>Ceci est le fichier dans lequel Tallyra conserve vos données. Une sauvegarde n&apos;est jamais enregistrée par-dessus : veuillez choisir un autre fichier.</translation>
+    </message>
+    <message>
+        <source>This is a journal of the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation>Ceci est un journal du fichier dans lequel Tallyra conserve vos données. Une sauvegarde n&apos;est jamais enregistrée par-dessus : veuillez choisir un autre fichier.</translation>
+    </message>
+    <message>
+        <source>This is the lock file of Tallyra&apos;s data folder. A backup is never saved over it: please choose another file.</source>
+        <translation>Ceci est le fichier de verrou du dossier de données de Tallyra. Une sauvegarde n&apos;est jamais enregistrée par-dessus : veuillez choisir un autre fichier.</translation>
+    </message>
+</context>
+<context>
     <name>BackupService</name>
     <message>
         <source>Failed to open ZIP archive</source>

@@ -267,6 +267,21 @@ Please remove %1 and start Tallyra again.</source>
     </message>
 </context>
 <context>
+    <name>BackupExporter</name>
+    <message>
+        <source>This is the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation>これは Tallyra がデータを保存しているファイルです。バックアップでこのファイルを上書きすることはありません。別のファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>This is a journal of the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation>これは Tallyra がデータを保存しているファイルのジャーナルです。バックアップでこのファイルを上書きすることはありません。別のファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>This is the lock file of Tallyra&apos;s data folder. A backup is never saved over it: please choose another file.</source>
+        <translation>これは Tallyra のデータフォルダーのロックファイルです。バックアップでこのファイルを上書きすることはありません。別のファイルを選択してください。</translation>
+    </message>
+</context>
+<context>
     <name>BackupService</name>
     <message>
         <source>Failed to open ZIP archive</source>
