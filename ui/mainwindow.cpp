@@ -703,7 +703,7 @@ UnsavedSettingsChoice askAboutUnsavedSettings(QWidget *parent, PreferencesReposi
     retry.start();
     UserPrompts::current()->runDialog(&box);
 
-    if (!preferences->hasUnsavedValues())
+    if (!preferences->hasUnsavedSettings())
         return UnsavedSettingsChoice::Saved;
     if (box.clickedButton() == discard)
         return UnsavedSettingsChoice::QuitWithoutSaving;
@@ -720,6 +720,10 @@ bool MainWindow::settingsSavedOrLetGo()
     // window, and must not stay on without one waiting for the lock.
     PreferencesRepository *preferences = m_state->preferencesRepository();
     if (preferences->flush(kCloseSaveWaitMs))
+        return true;
+    // What the program keeps for itself is tried once more as it ends, and
+    // is not worth a question.
+    if (!preferences->hasUnsavedSettings())
         return true;
     UnsavedSettingsChoice choice = askAboutUnsavedSettings(this, preferences, false);
     if (choice == UnsavedSettingsChoice::Wait)

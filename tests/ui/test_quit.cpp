@@ -198,6 +198,51 @@ private Q_SLOTS:
             saved ? QStringLiteral("savings") : accountBefore);
     }
 
+    // Started while another program holds the database, the program writes
+    // the account it shows for itself; quitting without having changed a
+    // setting asks nothing. That value is saved if the lock goes in time.
+    void quittingWithoutChangesAsksNothing_data()
+    {
+        QTest::addColumn<bool>("releasedBeforeQuitting");
+        QTest::newRow("the lock held to the end") << false;
+        QTest::newRow("the lock gone before quitting") << true;
+    }
+
+    void quittingWithoutChangesAsksNothing()
+    {
+        QFETCH(bool, releasedBeforeQuitting);
+        RunningProgram program;
+        QVERIFY(program.start());
+        QVERIFY(program.state->accountRepository()->insert(account(QStringLiteral("checking"), 0)));
+        QVERIFY(program.state->accountRepository()->insert(account(QStringLiteral("savings"), 1)));
+        settleEvents();
+        program.end();
+        {
+            // No account shown last: the next start shows the first one.
+            Database database;
+            QVERIFY(database.open(databasePath()));
+            QVERIFY(QSqlQuery(*database.db()).exec(QStringLiteral("DELETE FROM preferences WHERE key = 'lastViewedAccountId'")));
+        }
+
+        auto holder = std::make_unique<LockHolder>(databasePath());
+        QVERIFY(holder->isHolding());
+        QVERIFY(program.start());
+        QCOMPARE(program.state->currentAccountId(), QStringLiteral("checking"));
+        QVERIFY(program.state->preferencesRepository()->unsavedKeys().contains(QStringLiteral("lastViewedAccountId")));
+        if (releasedBeforeQuitting)
+            QVERIFY(holder->release());
+
+        // Answered, should one come, so that the program ends.
+        BoxAnswers boxes({QStringLiteral("Quit Without Saving")}, nullptr);
+        menuBarAction(program.window.get(), QStringLiteral("&Quit"))->trigger();
+        QCOMPARE(boxes.texts, QStringList());
+        QVERIFY(!program.window->isVisible());
+        program.end();
+        QVERIFY(holder->release());
+        QCOMPARE(storedPreference(QStringLiteral("lastViewedAccountId")),
+            releasedBeforeQuitting ? QStringLiteral("checking") : QString());
+    }
+
     void nothingIsAskedWhenTheSettingsCanBeWritten()
     {
         RunningProgram program;
