@@ -47,6 +47,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTableView>
 #include <QThread>
@@ -1066,6 +1067,72 @@ private Q_SLOTS:
             qPrintable(QStringLiteral("%1 of 20 stale (%2); first: %3")
                            .arg(stale.size())
                            .arg(stale.join(QStringLiteral("; ")), firstDifference)));
+    }
+
+    // Changes from elsewhere and the register's own writes at random, in
+    // the same pass and across passes (also while a row is being typed):
+    // once the window settles, it shows what is stored.
+    void theRegisterFollowsChangesMixedWithItsOwnWrites_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (const quint32 seed : {11u, 2024u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+
+    void theRegisterFollowsChangesMixedWithItsOwnWrites()
+    {
+        QFETCH(quint32, seed);
+        WindowHarness h;
+        AppFixture &f = h.fixture();
+        // More rows than the register reads at once: the rest come on a thread.
+        const std::optional<SmallAndBig> accounts = addSmallAndBig(f, 400);
+        QVERIFY(accounts);
+        const QString accountId = accounts->big.id;
+        MainWindow *window = h.open();
+        RegisterScreen *screen = window->registerScreen();
+        window->selectAccount(accountId);
+        QVERIFY(settleRegister(*screen));
+
+        QRandomGenerator random(seed);
+        int serial = 0;
+        // A live row of the account other than `kept`, as stored.
+        const auto storedRowBut = [&](const QString &kept) {
+            QList<Transaction> rows = f.liveTransactions(accountId);
+            rows.removeIf([&kept](const Transaction &t) { return t.id == kept || !isOrdinaryRow(t); });
+            return rows.at(random.bounded(int(rows.size())));
+        };
+        const auto changesElsewhere = [&](int count, const QString &kept) {
+            for (int change = 0; change < count; ++change) {
+                const auto kind = Elsewhere(random.bounded(5));
+                const Transaction row = storedRowBut(kept);
+                QVERIFY(changeElsewhere(f, accountId, kind, row, ++serial));
+            }
+        };
+        for (int step = 0; step < 70; ++step) {
+            if (random.bounded(4) == 0) {
+                changesElsewhere(1 + random.bounded(2), QString());
+            } else {
+                // The row clicked is listed: what came meanwhile is in place.
+                QVERIFY(settleRegister(*screen));
+                const QList<Transaction> listed = listedRows(*screen->model());
+                const Transaction target = listed.at(random.bounded(int(listed.size())));
+                const auto write = OwnWrite(random.bounded(4));
+                beginOwnWrite(window, write, target, ++serial);
+                if (random.bounded(3) == 0) {
+                    changesElsewhere(1, target.id);
+                    settleEvents();
+                }
+                endOwnWrite(h.prompts(), write, [&] { changesElsewhere(random.bounded(3), target.id); });
+            }
+            if (random.bounded(3) != 0) {
+                QVERIFY(settleRegister(*screen));
+                const QString difference = differenceFromStore(h.app(), window, 1);
+                QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(difference)));
+            }
+        }
+        QVERIFY(settleRegister(*screen));
+        const QString difference = differenceFromStore(h.app(), window, 1);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void automaticPostingPostsDueRulesAndReloadsTheRegister()
