@@ -509,6 +509,7 @@ bool RegisterScreen::showRefusal(const RegisterCommitBuilder::Commit &commit)
 
 bool RegisterScreen::commitNewRow(const RegisterCommitBuilder &builder, const RegisterCommitBuilder::Commit &commit)
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     const WriteResult result = builder.write(commit);
     if (result != WriteResult::Written) {
         // The typed row stays as it is: a new row has nothing stored to go stale.
@@ -531,6 +532,7 @@ bool RegisterScreen::commitNewRow(const RegisterCommitBuilder &builder, const Re
 
 bool RegisterScreen::commitEditedRow(const RegisterCommitBuilder &builder, const RegisterCommitBuilder::Commit &commit)
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     const int editingRow = m_model->editingRow();
     if (!m_model->isTransactionRow(editingRow))
         return false;
@@ -594,6 +596,7 @@ void RegisterScreen::deleteCurrentRow()
 
 void RegisterScreen::deleteRow(int row)
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     if (!m_model->isTransactionRow(row))
         return;
     m_navigator->closeOpenEditor(false);
@@ -607,6 +610,7 @@ void RegisterScreen::deleteRow(int row)
 
 void RegisterScreen::duplicateRow(int row)
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     if (!isStoredTransactionRow(row))
         return;
     m_navigator->closeOpenEditor(false);
@@ -619,6 +623,7 @@ void RegisterScreen::duplicateRow(int row)
 
 void RegisterScreen::editRowInDialog(int row)
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     if (!isStoredTransactionRow(row))
         return;
     const Transaction stored = transactionAt(row);
@@ -645,6 +650,7 @@ void RegisterScreen::editRowInDialog(int row)
 
 void RegisterScreen::editSplitsForRow(int row)
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     if (!isStoredTransactionRow(row))
         return;
     m_navigator->closeOpenEditor(false);
@@ -693,6 +699,7 @@ void RegisterScreen::toggleClearedAt(int row)
 
 bool RegisterScreen::flipClearedOf(const Transaction &listed, bool evenReconciled)
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     // The row being typed in keeps its typing: the mark is written over the
     // row as its edit read it, and its edit goes on from the row as written.
     const RegisterModel::EditedCopy edited = m_model->editedCopy();
@@ -784,6 +791,7 @@ void RegisterScreen::newTransactionDialog()
 
 void RegisterScreen::presentNewTransactionDialog(const Transaction *seed, bool seedFromInlineRow)
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     if (m_accountId.isEmpty())
         return;
     m_navigator->closeOpenEditor(false);
@@ -798,6 +806,7 @@ void RegisterScreen::presentNewTransactionDialog(const Transaction *seed, bool s
 
 void RegisterScreen::editNewRowInDialog()
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     commitOpenEditor();
     const Transaction seed = m_model->newRowTransaction(m_accountId);
     if (m_accountId.isEmpty())

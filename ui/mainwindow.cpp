@@ -128,7 +128,6 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     connect(m_registerPage, &RegisterScreen::errorMessage, this,
         [this](const QString &text) { m_statusBar->showMessage(text, 5000); });
     new RegisterColumnFit(m_registerPage->table(), this);
-    connectRegisterReloads();
 
     connect(m_state->preferencesRepository(), &PreferencesRepository::changed, this,
         &MainWindow::onPreferenceChanged);
@@ -417,23 +416,16 @@ void MainWindow::onTransactionsChanged(const QString &accountId)
         m_allBalancesStale = true;
     else
         m_staleBalances.insert(accountId);
-    // Whatever wrote them, the register shows what is stored.
+    // Whatever wrote them, the register shows what is stored. Its own
+    // writes it puts in place itself.
     if (!accountId.isEmpty() && accountId == m_registerPage->accountId())
-        reloadRegister();
+        m_registerPage->loader()->shownChanges().announce(ShownChanges::Kind::Rows);
     m_refreshTimer->start();
-}
-
-void MainWindow::connectRegisterReloads()
-{
-    // Its own writes it puts in place: their change signals need no reload.
-    connect(m_registerPage, &RegisterScreen::localChangesShown, this, [this] { m_registerDirty = false; });
 }
 
 void MainWindow::reloadRegister()
 {
-    // Rows read before now, even those still to be listed, may miss the change.
-    m_registerDirtyAtRead = m_registerPage->loader()->readsBegun();
-    m_registerDirty = true;
+    m_registerPage->loader()->shownChanges().announce(ShownChanges::Kind::Other);
     m_refreshTimer->start();
 }
 
@@ -441,14 +433,10 @@ void MainWindow::runPendingRefresh()
 {
     if (m_listDirty)
         rebuildAccountList();
-    if (m_registerDirty) {
-        m_registerDirty = false;
-        // The register reloads itself after some of its own writes: a read
-        // begun since then shows the change, and a second one would only
-        // cost time.
-        if (m_registerPage->loader()->readsBegun() == m_registerDirtyAtRead)
-            m_registerPage->reload();
-    }
+    // A read begun since the last change, the register's own reload after
+    // a write included, shows it: a second one would only cost time.
+    if (!m_registerPage->loader()->shownChanges().allShown())
+        m_registerPage->reload();
 }
 
 void MainWindow::rebuildAccountList()

@@ -118,7 +118,6 @@ private:
     void onPreferenceChanged(const QString &key);
     void onTransactionsChanged(const QString &accountId);
     void reloadRegister();
-    void connectRegisterReloads();
     void runPendingRefresh();
     void showPageWithoutAccount();
     void leaveCurrentAccount();
@@ -176,10 +175,6 @@ private:
     bool m_allBalancesStale = true;
     int m_balancesMode = -1;
     QDate m_balancesDay;
-    bool m_registerDirty = false;
-    // The register's reads begun when its account last changed: only a read
-    // begun after that is sure to show the change.
-    quint64 m_registerDirtyAtRead = 0;
 };
 
 // Opens the feedback page in the system browser, tagged with the app id; a
