@@ -322,6 +322,8 @@ private Q_SLOTS:
         QTest::newRow("folder moved, an empty folder left") << "empty";
         QTest::newRow("folder moved, another database left") << "other";
         QTest::newRow("file replaced in the folder") << "file";
+        QTest::newRow("another database copied over the file") << "copied";
+        QTest::newRow("its log removed") << "log";
     }
 
     void anotherConnectionOpensOnlyTheHeldFile()
@@ -349,6 +351,20 @@ private Q_SLOTS:
             QVERIFY(::rename(QFile::encodeName(f.dir.filePath(QStringLiteral("other.db"))).constData(),
                         QFile::encodeName(held.path).constData()) == 0);
         }
+        if (change == QLatin1String("copied")) {
+            QTemporaryDir elsewhere;
+            const QString otherPath = elsewhere.filePath(QStringLiteral("other.db"));
+            {
+                Database other;
+                QVERIFY(other.open(otherPath) && other.migrate());
+            }
+            QFile source(otherPath);
+            QFile target(held.path);
+            QVERIFY(source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(target.write(source.readAll()), source.size());
+        }
+        if (change == QLatin1String("log"))
+            QVERIFY(QFile::remove(held.path + QStringLiteral("-wal")));
         const auto entries = [&f] {
             return QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         };
@@ -370,9 +386,11 @@ private Q_SLOTS:
                 .arg(QDir::toNativeSeparators(f.dir.path())));
         QCOMPARE(entries(), before);
         QVERIFY(!move || move->pathUntouched());
-        // The first connection goes on with the file it holds.
-        QCOMPARE(f.scalar(QStringLiteral("SELECT value FROM preferences WHERE key = 'held'")).toString(),
-            QStringLiteral("yes"));
+        // The first connection goes on reading the file it holds, unless
+        // that holds another database now.
+        if (change != QLatin1String("copied"))
+            QCOMPARE(f.scalar(QStringLiteral("SELECT value FROM preferences WHERE key = 'held'")).toString(),
+                QStringLiteral("yes"));
     }
 
     // A person moves, replaces or removes the data file while the program
