@@ -262,19 +262,24 @@ struct Database::FileRecord
     // that one. A log that may hold pages the held file lacks is set aside.
     void clearJournalsAtPath()
     {
-        if (const std::optional<FileStatus> found = statusAt(shmPath()); found && shm && found->isFile(shm->device, shm->inode))
+        const auto ours = [](const QString &path, const std::optional<FileStatus> &journal) {
+            const std::optional<FileStatus> found = statusAt(path);
+            return found && journal && found->isFile(journal->device, journal->inode) ? found : std::nullopt;
+        };
+        if (ours(shmPath(), shm))
             QFile::remove(shmPath());
-        const std::optional<FileStatus> found = statusAt(walPath());
-        if (!found || !wal || !found->isFile(wal->device, wal->inode))
+        const std::optional<FileStatus> log = ours(walPath(), wal);
+        if (!log)
             return;
-        if (backfilled || found->stamp.size == 0) {
+        if (backfilled || log->stamp.size == 0) {
             QFile::remove(walPath());
             return;
         }
         const QString setAside = walPath() + QStringLiteral(".set-aside-")
                                  + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         if (QFile::rename(walPath(), setAside))
-            qWarning().noquote() << "Database: the log of the file that was at" << file.path << "is kept as" << setAside;
+            qWarning().noquote() << "Database: the log of the file that was at" << file.path << "is kept as"
+                                 << setAside;
         else
             QFile::remove(walPath());
     }

@@ -317,9 +317,10 @@ private Q_SLOTS:
         QCOMPARE(program.window->registerScreen()->model()->buffer().payee, QStringLiteral("After"));
         QTRY_COMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.texts.first(),
-            plainTextMessage(QStringLiteral("The data file %1 was moved, replaced or removed while Tallyra was running, so nothing "
-                           "more can be saved.\n\nQuit Tallyra and start it again.")
-                    .arg(path)));
+            plainTextMessage(QStringLiteral("The data file %1 was moved, replaced or removed while Tallyra was "
+                                            "running, so nothing more can be saved.\n\nQuit Tallyra and start it "
+                                            "again.")
+                                 .arg(path)));
 
         // The same row saved again, and another one: refused the same way,
         // and told only once.
@@ -431,7 +432,8 @@ private Q_SLOTS:
             period->setCurrentIndex(period->findText(QStringLiteral("Custom")));
             reports.findChild<QDateEdit *>(QStringLiteral("fromEdit"))->setDate(QDate(2024, 1, 1));
             reports.findChild<QDateEdit *>(QStringLiteral("toEdit"))->setDate(QDate(2024, 12, 31));
-            reports.findChild<QTabWidget *>(QStringLiteral("reportTabs"))->setCurrentIndex(ReportsScreen::TransactionsTab);
+            reports.findChild<QTabWidget *>(QStringLiteral("reportTabs"))
+                ->setCurrentIndex(ReportsScreen::TransactionsTab);
             reports.refresh();
             QVERIFY(waitWhile([&] {
                 return !cellTexts(reports.tableForTab(ReportsScreen::TransactionsTab)->model())

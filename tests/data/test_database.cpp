@@ -490,7 +490,8 @@ private Q_SLOTS:
         const QDateTime modified = before.lastModified();
         QTest::qWait(20);
         sqlite3 *other = nullptr;
-        QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "INSERT INTO preferences VALUES ('outside', 'x')", nullptr, nullptr, nullptr),
             SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr), SQLITE_OK);
