@@ -819,6 +819,10 @@ Ihre Eingaben stehen noch im Formular.</translation>
         <source>the data folder %1 was moved, replaced or removed while Tallyra was running</source>
         <translation>der Datenordner %1 wurde verschoben, ersetzt oder entfernt, während Tallyra lief</translation>
     </message>
+    <message>
+        <source>the full path of the data file is %1 bytes long, longer than the %2 bytes the database can use; choose a data folder with a shorter path</source>
+        <translation>der vollständige Pfad der Datendatei ist %1 Byte lang, länger als die %2 Byte, die die Datenbank verwenden kann; wählen Sie einen Datenordner mit einem kürzeren Pfad</translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -2149,6 +2153,18 @@ Alle Buchungen, wiederkehrenden Einträge und der Abgleichsverlauf dieses Kontos
     <message>
         <source>Quit Without Saving</source>
         <translation>Ohne Speichern beenden</translation>
+    </message>
+    <message>
+        <source>Data File Unavailable</source>
+        <translation>Datendatei nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
+
+Quit Tallyra and start it again.</source>
+        <translation>Die Datendatei %1 wurde verschoben, ersetzt oder entfernt, während Tallyra lief, daher kann nichts mehr gespeichert werden.
+
+Beenden Sie Tallyra und starten Sie es erneut.</translation>
     </message>
 </context>
 <context>

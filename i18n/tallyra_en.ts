@@ -766,6 +766,10 @@ Your entries are still in the form.</source>
         <source>the data folder %1 was moved, replaced or removed while Tallyra was running</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the full path of the data file is %1 bytes long, longer than the %2 bytes the database can use; choose a data folder with a shorter path</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -2055,6 +2059,16 @@ All transactions, recurring entries, and reconciliation history for this account
     </message>
     <message>
         <source>Quit Without Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data File Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
+
+Quit Tallyra and start it again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -819,6 +819,10 @@ Sus datos siguen en el formulario.</translation>
         <source>the data folder %1 was moved, replaced or removed while Tallyra was running</source>
         <translation>la carpeta de datos %1 se movió, se reemplazó o se eliminó mientras Tallyra estaba en ejecución</translation>
     </message>
+    <message>
+        <source>the full path of the data file is %1 bytes long, longer than the %2 bytes the database can use; choose a data folder with a shorter path</source>
+        <translation>la ruta completa del archivo de datos tiene %1 bytes, más que los %2 bytes que la base de datos puede usar; elija una carpeta de datos con una ruta más corta</translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -2149,6 +2153,18 @@ Se quitarán todas las transacciones, entradas recurrentes e historial de concil
     <message>
         <source>Quit Without Saving</source>
         <translation>Salir sin guardar</translation>
+    </message>
+    <message>
+        <source>Data File Unavailable</source>
+        <translation>Archivo de datos no disponible</translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
+
+Quit Tallyra and start it again.</source>
+        <translation>El archivo de datos %1 se movió, se reemplazó o se eliminó mientras Tallyra estaba en ejecución, así que no se puede guardar nada más.
+
+Cierre Tallyra y vuelva a iniciarlo.</translation>
     </message>
 </context>
 <context>

@@ -819,6 +819,10 @@ Vos saisies sont toujours dans le formulaire.</translation>
         <source>the data folder %1 was moved, replaced or removed while Tallyra was running</source>
         <translation>le dossier de données %1 a été déplacé, remplacé ou supprimé pendant que Tallyra était en cours d&apos;exécution</translation>
     </message>
+    <message>
+        <source>the full path of the data file is %1 bytes long, longer than the %2 bytes the database can use; choose a data folder with a shorter path</source>
+        <translation>le chemin complet du fichier de données fait %1 octets, plus que les %2 octets que la base de données peut utiliser ; choisissez un dossier de données au chemin plus court</translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -2149,6 +2153,18 @@ Toutes les opérations, les écritures récurrentes et l&apos;historique des rap
     <message>
         <source>Quit Without Saving</source>
         <translation>Quitter sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Data File Unavailable</source>
+        <translation>Fichier de données indisponible</translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
+
+Quit Tallyra and start it again.</source>
+        <translation>Le fichier de données %1 a été déplacé, remplacé ou supprimé pendant que Tallyra était en cours d&apos;exécution ; plus rien ne peut être enregistré.
+
+Quittez Tallyra et relancez-le.</translation>
     </message>
 </context>
 <context>

@@ -819,6 +819,10 @@ Your entries are still in the form.</source>
         <source>the data folder %1 was moved, replaced or removed while Tallyra was running</source>
         <translation>Tallyra の実行中にデータフォルダー %1 が移動、置き換え、または削除されました</translation>
     </message>
+    <message>
+        <source>the full path of the data file is %1 bytes long, longer than the %2 bytes the database can use; choose a data folder with a shorter path</source>
+        <translation>データファイルのフルパスは %1 バイトで、データベースが扱える %2 バイトを超えています。より短いパスのデータフォルダーを選んでください</translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -2139,6 +2143,18 @@ All transactions, recurring entries, and reconciliation history for this account
     <message>
         <source>Quit Without Saving</source>
         <translation>保存せずに終了</translation>
+    </message>
+    <message>
+        <source>Data File Unavailable</source>
+        <translation>データファイルを利用できません</translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
+
+Quit Tallyra and start it again.</source>
+        <translation>Tallyra の実行中にデータファイル %1 が移動、置き換え、または削除されたため、これ以上保存できません。
+
+Tallyra を終了して、もう一度起動してください。</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,7 @@
 #include <QAbstractItemModel>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -154,6 +155,8 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     // The register's reads show as reports and searches do.
     connect(m_registerPage, &RegisterScreen::busyChanged, m_statusBar,
         [this](bool busy) { m_statusBar->setBusy(m_registerPage, busy); });
+    // Every later save says why on its own.
+    connect(m_state->database(), &Database::heldFileLost, this, &MainWindow::reportDataFileLost);
 
     ThemeManager *theme = m_state->themeManager();
     connect(theme, &ThemeManager::themeChanged, this, [this] {
@@ -1134,6 +1137,14 @@ void MainWindow::reportAccountSaveFailure()
     UserPrompts::current()->warning(this, tr("Save Failed"),
         reason.isEmpty() ? tr("The account could not be saved.")
                          : plainTextMessage(tr("The account could not be saved: %1.").arg(reason)));
+}
+
+void MainWindow::reportDataFileLost()
+{
+    UserPrompts::current()->warning(this, tr("Data File Unavailable"),
+        plainTextMessage(tr("The data file %1 was moved, replaced or removed while Tallyra was running, so nothing "
+                            "more can be saved.\n\nQuit Tallyra and start it again.")
+                             .arg(QDir::toNativeSeparators(m_state->database()->heldFile().path))));
 }
 
 void MainWindow::showNewAccountDialog()

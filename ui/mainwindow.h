@@ -102,6 +102,8 @@ private:
     bool settingsSavedOrLetGo();
     BusyRetry::Outcome postDueRecurring();
     void reportAccountSaveFailure();
+    // Once, when the first save finds the data file gone.
+    void reportDataFileLost();
     void setupMenuBar();
     QWidget *buildEmptyStatePage();
     void setupAccountList();
