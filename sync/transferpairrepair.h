@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/transaction.h"
+
 class Database;
 class TransactionRepository;
 
@@ -20,6 +22,12 @@ public:
     // Repairs every broken pair, all in one SQL transaction. Returns the
     // number of legs rewritten, or -1 when the repair could not be stored.
     int repairBrokenPairs();
+
+    // The legs hold each other's negated amount and the same date.
+    static bool whole(const Transaction &leg, const Transaction &partner);
+    // The amount and date of `leg` are those its apart pair is made whole
+    // from: it was changed after `partner` and has a negation.
+    static bool leads(const Transaction &leg, const Transaction &partner);
 
 private:
     Database *m_database;
