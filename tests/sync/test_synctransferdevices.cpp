@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 using Policy = FakeSyncService::ConflictPolicy;
@@ -79,6 +81,55 @@ std::pair<QString, QString> syncedTransfer(AppDevice &a, AppDevice &b)
         return {};
     return {out, in};
 }
+
+// Two devices on one service, both holding that transfer.
+struct TransferOnTwoDevices
+{
+    SyncHarness harness;
+    FakeSyncService &service = *harness.service;
+    AppDevice a{harness.server.url()};
+    AppDevice b{harness.server.url()};
+    QString out; // the Checking leg
+    QString in;  // the Savings leg
+
+    bool start()
+    {
+        if (!a.start() || !b.start())
+            return false;
+        std::tie(out, in) = syncedTransfer(a, b);
+        return !out.isEmpty() && !in.isEmpty();
+    }
+
+    // A change made by the last syncs (a repair) goes out with the next
+    // ones: both sync until neither has anything to send, `check` holding
+    // after each round.
+    bool syncUntilNothingPending(const std::function<bool()> &check)
+    {
+        for (int round = 0; round < 3 && (a.pendingCount() || b.pendingCount()); ++round) {
+            if (!a.sync() || !b.sync() || !check())
+                return false;
+        }
+        return a.pendingCount() == 0 && b.pendingCount() == 0;
+    }
+
+    // Both devices hold the service's two legs, the Checking leg at `checking`.
+    void verifyConverged(qint64 checking) const
+    {
+        for (const QString &id : {out, in}) {
+            const Leg expected = legOf(service, id);
+            QCOMPARE(expected.amount, id == out ? checking : -checking);
+            QCOMPARE(expected.date, kDay);
+            for (const AppDevice *device : {&a, &b}) {
+                const Leg leg = legOf(*device, id);
+                QCOMPARE(leg.amount, expected.amount);
+                QCOMPARE(leg.date, expected.date);
+                QCOMPARE(leg.memo, expected.memo);
+                QCOMPARE(leg.version, expected.version);
+                QVERIFY(leg.live);
+            }
+        }
+    }
+};
 
 
 // Keys go where a person's keys would: an open popup, else the focus.
@@ -210,15 +261,9 @@ private Q_SLOTS:
         QFETCH(qint64, checking);
         QFETCH(QString, memo);
 
-        SyncHarness harness;
-        AppDevice a(harness.server.url());
-        AppDevice b(harness.server.url());
-        QVERIFY(a.start());
-        QVERIFY(b.start());
-        const std::pair<QString, QString> legs = syncedTransfer(a, b);
-        const QString out = legs.first;
-        const QString in = legs.second;
-        QVERIFY(!out.isEmpty() && !in.isEmpty());
+        TransferOnTwoDevices f;
+        QVERIFY(f.start());
+        auto &[harness, service, a, b, out, in] = f;
 
         harness.service->conflictPolicy = Policy(policy);
         QVERIFY(b.editTransaction(in, [](Transaction &t) { t.amount = 15000; }));
@@ -239,29 +284,11 @@ private Q_SLOTS:
             QVERIFY(device.sync());
             QVERIFY2(whole(device), qPrintable(QStringLiteral("after a sync of %1").arg(name)));
         }
-        // A repair made by the last syncs goes out with the next ones.
-        for (int round = 0; round < 3 && (a.pendingCount() || b.pendingCount()); ++round) {
-            QVERIFY(a.sync());
-            QVERIFY(b.sync());
-            QVERIFY(whole(a) && whole(b));
-        }
-        QCOMPARE(a.pendingCount(), 0);
-        QCOMPARE(b.pendingCount(), 0);
-
-        for (const QString &id : {out, in}) {
-            const Leg expected = legOf(*harness.service, id);
-            QCOMPARE(expected.amount, id == out ? checking : -checking);
-            QCOMPARE(expected.date, kDay);
-            for (AppDevice *device : {&a, &b}) {
-                const Leg leg = legOf(*device, id);
-                QCOMPARE(leg.amount, expected.amount);
-                QCOMPARE(leg.date, expected.date);
-                QCOMPARE(leg.memo, expected.memo);
-                QCOMPARE(leg.version, expected.version);
-                QVERIFY(leg.live);
-            }
-        }
-        QCOMPARE(legOf(*harness.service, out).memo, memo);
+        QVERIFY(f.syncUntilNothingPending([&] { return whole(a) && whole(b); }));
+        f.verifyConverged(checking);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(legOf(service, out).memo, memo);
     }
 
     // Device A moves a transfer from 100.00 to 250.00 and syncs; B's pull
@@ -299,16 +326,9 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(bool, memoKept);
 
-        SyncHarness harness;
-        FakeSyncService &service = *harness.service;
-        AppDevice a(harness.server.url());
-        AppDevice b(harness.server.url());
-        QVERIFY(a.start());
-        QVERIFY(b.start());
-        const std::pair<QString, QString> legs = syncedTransfer(a, b);
-        const QString out = legs.first;
-        const QString in = legs.second;
-        QVERIFY(!out.isEmpty() && !in.isEmpty());
+        TransferOnTwoDevices f;
+        QVERIFY(f.start());
+        auto &[harness, service, a, b, out, in] = f;
         service.conflictPolicy = Policy(policy);
 
         // The transfer was made ten minutes ago, A's change came two
@@ -345,27 +365,10 @@ private Q_SLOTS:
 
         for (const QChar name : order)
             QVERIFY((name == QLatin1Char('A') ? a : b).sync());
-        // A leg that is still pending goes out with the next syncs.
-        for (int round = 0; round < 3 && (a.pendingCount() || b.pendingCount()); ++round) {
-            QVERIFY(a.sync());
-            QVERIFY(b.sync());
-        }
-        QCOMPARE(a.pendingCount(), 0);
-        QCOMPARE(b.pendingCount(), 0);
-
-        for (const QString &id : {out, in}) {
-            const Leg expected = legOf(service, id);
-            QCOMPARE(expected.amount, id == out ? qint64(-25000) : qint64(25000));
-            QCOMPARE(expected.date, kDay);
-            for (AppDevice *device : {&a, &b}) {
-                const Leg leg = legOf(*device, id);
-                QCOMPARE(leg.amount, expected.amount);
-                QCOMPARE(leg.date, expected.date);
-                QCOMPARE(leg.memo, expected.memo);
-                QCOMPARE(leg.version, expected.version);
-                QVERIFY(leg.live);
-            }
-        }
+        QVERIFY(f.syncUntilNothingPending([] { return true; }));
+        f.verifyConverged(-25000);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(legOf(service, out).memo, memoKept ? memo : QString());
     }
 
@@ -389,16 +392,9 @@ private Q_SLOTS:
         QFETCH(qint64, partner);
         QFETCH(bool, serviceWhole);
 
-        SyncHarness harness;
-        FakeSyncService &service = *harness.service;
-        AppDevice a(harness.server.url());
-        AppDevice b(harness.server.url());
-        QVERIFY(a.start());
-        QVERIFY(b.start());
-        const std::pair<QString, QString> legs = syncedTransfer(a, b);
-        const QString out = legs.first;
-        const QString in = legs.second;
-        QVERIFY(!out.isEmpty() && !in.isEmpty());
+        TransferOnTwoDevices f;
+        QVERIFY(f.start());
+        auto &[harness, service, a, b, out, in] = f;
 
         const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(60);
         if (how == QLatin1String("pull")) {
