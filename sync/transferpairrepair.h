@@ -13,7 +13,10 @@ class TransactionRepository;
 // the higher version, then the lower id, so that every device holding the
 // same two legs makes the same choice; a leg holding INT64_MIN, which has no
 // negation, never leads. The other leg becomes a local change like any edit
-// and goes out with the next push.
+// and goes out with the next push. A row keeps one change time for all its
+// fields, which every device reads alike; it tells when the amount and date
+// were last chosen because an edit never stamps anew an amount and date the
+// other leg has changed since (it makes the pair whole first).
 class TransferPairRepair
 {
 public:
