@@ -747,8 +747,18 @@ void RegisterModel::takeOwnWrite(const Transaction &written)
 {
     if (!m_editedCopy || m_editedCopy->row.transaction.id != written.id)
         return;
+    const EditBuffer before = bufferFor(m_editedCopy->row);
     m_editedCopy->row.transaction = written;
-    m_buffer.clearedMark = bufferFor(m_editedCopy->row).clearedMark;
+    const EditBuffer after = bufferFor(m_editedCopy->row);
+    m_buffer.clearedMark = after.clearedMark;
+    // The write may have made a transfer pair whole: an amount or date
+    // nobody typed over follows it.
+    if (m_buffer.payment == before.payment && m_buffer.deposit == before.deposit) {
+        m_buffer.payment = after.payment;
+        m_buffer.deposit = after.deposit;
+    }
+    if (m_buffer.date == before.date)
+        m_buffer.date = after.date;
 }
 
 RegisterModel::EditBuffer RegisterModel::bufferFor(const RegisterRow &row) const
