@@ -33,6 +33,9 @@ const QString kLastSyncKey = QStringLiteral("lastSyncTimestamp");
 const QString kKeptKey = QStringLiteral("syncKeptRecords");
 // Ids of the accounts the service holds, as a JSON array.
 const QString kAccountsFromServiceKey = QStringLiteral("syncAccountsFromService");
+// The sync's bookkeeping is no setting of the person's: a value the lock kept
+// back at quit is no question to ask.
+constexpr auto kOwnValue = PreferencesRepository::Origin::Program;
 
 QString inFlightKey(const QString &entityType, const QString &id)
 {
@@ -141,7 +144,7 @@ bool SyncEngine::rememberAccountsFromService(const QSet<QString> &accountIds)
     sorted.sort();
     const QJsonArray ids = QJsonArray::fromStringList(sorted);
     return m_preferences->set(kAccountsFromServiceKey,
-                              QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)));
+                              QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)), kOwnValue);
 }
 
 void SyncEngine::setState(SyncState state)
@@ -539,14 +542,14 @@ bool SyncEngine::rereadFeedForRefusedChanges()
 
 bool SyncEngine::storePageState(const QString &cursor, BulkWriteTransaction &page)
 {
-    if (!cursor.isEmpty() && !page.record(m_preferences->set(kCursorKey, cursor)))
+    if (!cursor.isEmpty() && !page.record(m_preferences->set(kCursorKey, cursor, kOwnValue)))
         return false;
     if (!page.record(rememberAccountsFromService(m_applier->accountsOnPage())))
         return false;
     const QString kept = m_applier->keptState();
     if (kept == m_storedKept)
         return true;
-    return page.record(kept.isEmpty() ? m_preferences->remove(kKeptKey) : m_preferences->set(kKeptKey, kept));
+    return page.record(kept.isEmpty() ? m_preferences->remove(kKeptKey) : m_preferences->set(kKeptKey, kept, kOwnValue));
 }
 
 void SyncEngine::completeSync()
@@ -555,7 +558,7 @@ void SyncEngine::completeSync()
     // repair is an ordinary local change that the next push sends.
     if (m_database)
         m_transferRepair->repairBrokenPairs();
-    m_preferences->set(kLastSyncKey, SqlValues::nowUtcIso());
+    m_preferences->set(kLastSyncKey, SqlValues::nowUtcIso(), kOwnValue);
     // The error shown is the last sync's: this one had none.
     m_lastError.clear();
     setState(Idle);
