@@ -3258,6 +3258,10 @@ Ihre Eingaben sind noch im Formular.</translation>
         <source>Loading transactions…</source>
         <translation>Buchungen werden geladen…</translation>
     </message>
+    <message>
+        <source>The transaction you were editing (&quot;%1&quot;) was deleted or moved elsewhere; what you typed into it was not saved.</source>
+        <translation>Die Buchung, die Sie bearbeitet haben („%1“), wurde an anderer Stelle gelöscht oder verschoben; Ihre Eingaben darin wurden nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>ReportService</name>

@@ -3117,6 +3117,10 @@ Your entries are still in the form.</source>
         <source>Loading transactions…</source>
         <translation>Loading transactions…</translation>
     </message>
+    <message>
+        <source>The transaction you were editing (&quot;%1&quot;) was deleted or moved elsewhere; what you typed into it was not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportService</name>

@@ -3258,6 +3258,10 @@ Sus datos siguen en el formulario.</translation>
         <source>Loading transactions…</source>
         <translation>Cargando las transacciones…</translation>
     </message>
+    <message>
+        <source>The transaction you were editing (&quot;%1&quot;) was deleted or moved elsewhere; what you typed into it was not saved.</source>
+        <translation>La transacción que estaba editando («%1») se eliminó o se movió en otro lugar; lo que escribió en ella no se guardó.</translation>
+    </message>
 </context>
 <context>
     <name>ReportService</name>

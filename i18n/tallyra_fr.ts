@@ -3258,6 +3258,10 @@ Vos saisies sont toujours dans le formulaire.</translation>
         <source>Loading transactions…</source>
         <translation>Chargement des transactions…</translation>
     </message>
+    <message>
+        <source>The transaction you were editing (&quot;%1&quot;) was deleted or moved elsewhere; what you typed into it was not saved.</source>
+        <translation>L’opération que vous modifiiez (« %1 ») a été supprimée ou déplacée ailleurs ; ce que vous y aviez saisi n’a pas été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>ReportService</name>

@@ -39,6 +39,7 @@
 #include "ui/accountlistrow.h"
 #include "ui/browserfailuredialog.h"
 #include "ui/listresizewatcher.h"
+#include "ui/menubarescape.h"
 #include "ui/palettehelpers.h"
 #include "ui/registercolumnfit.h"
 #include "ui/statusbar.h"
@@ -813,6 +814,7 @@ void MainWindow::setupMenuBar()
         help->addAction(tr("Load &Sample Data"), this, &MainWindow::loadSampleData);
         help->addAction(tr("&Clear Sample Data"), this, &MainWindow::clearSampleData);
     }
+    new MenuBarEscape(bar);
 }
 
 void MainWindow::rebuildAccountShortcuts()
