@@ -2135,6 +2135,22 @@ Alle Buchungen, wiederkehrenden Einträge und der Abgleichsverlauf dieses Kontos
         <source>Quit Without Saving</source>
         <translation>Ohne Speichern beenden</translation>
     </message>
+    <message>
+        <source>Unsaved Transaction</source>
+        <translation>Nicht gespeicherte Buchung</translation>
+    </message>
+    <message>
+        <source>The transaction typed in the register is not saved. Save it before Tallyra closes?</source>
+        <translation>Die im Register eingegebene Buchung ist nicht gespeichert. Soll sie gespeichert werden, bevor Tallyra beendet wird?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>

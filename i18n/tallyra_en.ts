@@ -2042,6 +2042,22 @@ All transactions, recurring entries, and reconciliation history for this account
         <source>Quit Without Saving</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unsaved Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transaction typed in the register is not saved. Save it before Tallyra closes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Money</name>

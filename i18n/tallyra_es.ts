@@ -2135,6 +2135,22 @@ Se quitarán todas las transacciones, entradas recurrentes e historial de concil
         <source>Quit Without Saving</source>
         <translation>Salir sin guardar</translation>
     </message>
+    <message>
+        <source>Unsaved Transaction</source>
+        <translation>Transacción sin guardar</translation>
+    </message>
+    <message>
+        <source>The transaction typed in the register is not saved. Save it before Tallyra closes?</source>
+        <translation>La transacción escrita en el registro no está guardada. ¿Guardarla antes de que Tallyra se cierre?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>

@@ -2135,6 +2135,22 @@ Toutes les opérations, les écritures récurrentes et l&apos;historique des rap
         <source>Quit Without Saving</source>
         <translation>Quitter sans enregistrer</translation>
     </message>
+    <message>
+        <source>Unsaved Transaction</source>
+        <translation>Opération non enregistrée</translation>
+    </message>
+    <message>
+        <source>The transaction typed in the register is not saved. Save it before Tallyra closes?</source>
+        <translation>L’opération saisie dans le registre n’est pas enregistrée. L’enregistrer avant que Tallyra ne se ferme ?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>

@@ -2125,6 +2125,22 @@ All transactions, recurring entries, and reconciliation history for this account
         <source>Quit Without Saving</source>
         <translation>保存せずに終了</translation>
     </message>
+    <message>
+        <source>Unsaved Transaction</source>
+        <translation>未保存の取引</translation>
+    </message>
+    <message>
+        <source>The transaction typed in the register is not saved. Save it before Tallyra closes?</source>
+        <translation>登録簿に入力した取引は保存されていません。Tallyra を終了する前に保存しますか?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>破棄(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>

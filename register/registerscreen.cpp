@@ -594,6 +594,24 @@ void RegisterScreen::showEditedTransactionGone(const QString &payee)
         10000);
 }
 
+bool RegisterScreen::hasTyping() const
+{
+    return !m_accountId.isEmpty() && m_model->isTypedInto();
+}
+
+bool RegisterScreen::saveTyping()
+{
+    return commitRow();
+}
+
+void RegisterScreen::discardTyping()
+{
+    m_navigator->closeOpenEditor(false);
+    m_model->setEditingRow(-1);
+    m_model->resetNewRow();
+    m_model->refreshRow(m_model->newRowPosition());
+}
+
 // ---- Row commands ----------------------------------------------------------
 
 void RegisterScreen::deleteCurrentRow()

@@ -86,6 +86,15 @@ public:
     // Inside the two-line payee/memo editor Tab goes payee, memo, next cell.
     bool focusNextPrevChild(bool next) override;
 
+    // What the person typed and has not saved, for a command that must say
+    // what becomes of it (closing the window).
+    bool hasTyping() const;
+    // Saves the typing as Ctrl+Return does; false when it was refused or
+    // failed, which the register then says.
+    bool saveTyping();
+    // Lets the typing go: the row under edit shows what is stored.
+    void discardTyping();
+
 Q_SIGNALS:
     void newTransactionRequested(const QString &accountId);
     void editTransactionRequested(const QString &transactionId);

@@ -439,6 +439,94 @@ private Q_SLOTS:
         QCOMPARE(h.stored(h.alpha).payee, QStringLiteral("Alpha"));
         QCOMPARE(h.stored(h.charlie).payee, QStringLiteral("Charlie"));
     }
+
+    // Closing the window with typing asks what becomes of it: Save stores
+    // it and closes, Discard closes without it, Cancel (or Escape) keeps
+    // the window and the cell open where the typing stopped.
+    void closingWithTypingAsks_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Quit, Save") << "Quit" << "Save";
+        QTest::newRow("close box, Save") << "close" << "Save";
+        QTest::newRow("Quit, Discard") << "Quit" << "Discard";
+        QTest::newRow("Quit, Cancel") << "Quit" << "Cancel";
+        QTest::newRow("close box, Escape") << "close" << "Escape";
+        QTest::newRow("new row, Save") << "new row" << "Save";
+    }
+
+    void closingWithTypingAsks()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, answer);
+        EditHarness h;
+        h.open();
+        const bool newRow = how == QLatin1String("new row");
+        if (newRow) {
+            h.screen()->selectNewRow();
+            h.click(h.model()->newRowPosition(), RegisterModel::PayeeColumn);
+        } else {
+            h.click(h.rowOf(h.bravo), RegisterModel::PayeeColumn);
+            h.press(Qt::Key_A, Qt::ControlModifier);
+        }
+        h.type(QStringLiteral("Zed Typed"));
+        if (QApplication::activePopupWidget())
+            h.press(Qt::Key_Escape);
+        if (newRow) {
+            h.press(Qt::Key_Tab);
+            h.press(Qt::Key_Tab);
+            h.press(Qt::Key_Tab);
+            h.type(QStringLiteral("7.25"));
+        }
+
+        NextBox seen(answer == QLatin1String("Escape") ? pressKeyInBox(Qt::Key_Escape) : clickButton(answer));
+        if (how == QLatin1String("Quit")) {
+            // File, Quit from the keys (Ctrl+Q is Quit's key on most
+            // desktops, not under the test platform).
+            h.press(Qt::Key_F, Qt::AltModifier);
+            h.press(Qt::Key_Q);
+        }
+        else
+            h.window()->close();
+        settleEvents();
+        QVERIFY2(!seen.title.isEmpty(), "nothing was asked");
+        QCOMPARE(seen.buttons.size(), 3);
+
+        const bool closed = answer == QLatin1String("Save") || answer == QLatin1String("Discard");
+        QCOMPARE(h.window()->isVisible(), !closed);
+        if (newRow) {
+            QStringList payees;
+            for (const Transaction &t : h.fixture().liveTransactions(h.checking.id))
+                payees.append(t.payee);
+            QCOMPARE(payees.contains(QStringLiteral("Zed Typed")), answer == QLatin1String("Save"));
+            return;
+        }
+        if (answer == QLatin1String("Save")) {
+            QCOMPARE(h.stored(h.bravo).payee, QStringLiteral("Zed Typed"));
+            return;
+        }
+        if (answer == QLatin1String("Discard")) {
+            QCOMPARE(h.stored(h.bravo).payee, QStringLiteral("Bravo"));
+            return;
+        }
+        QVERIFY(h.table()->openEditor());
+        h.type(QStringLiteral(" more"));
+        h.press(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(h.stored(h.bravo).payee, QStringLiteral("Zed Typed more"));
+    }
+
+    // Nothing typed, nothing asked.
+    void closingWithoutTypingAsksNothing()
+    {
+        EditHarness h;
+        h.open();
+        h.click(h.rowOf(h.bravo), RegisterModel::PayeeColumn);
+        NextBox seen(clickButton(QStringLiteral("Cancel")));
+        h.window()->close();
+        settleEvents();
+        QVERIFY(!h.window()->isVisible());
+        QCOMPARE(seen.title, QString());
+    }
 };
 
 TALLYRA_TEST(TestRegisterEdit)
