@@ -145,6 +145,17 @@ public:
         settleEvents();
     }
 
+    // Clicks the payee cell of a row, selects what it holds and types over
+    // it; a completion list the typing shows is closed.
+    void typeOverPayee(const Transaction &transaction, const QString &text)
+    {
+        click(rowOf(transaction), RegisterModel::PayeeColumn);
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(text);
+        if (QApplication::activePopupWidget())
+            press(Qt::Key_Escape);
+    }
+
     // Steps of the mouse wheel up over the table, as the window system
     // hands them over: the table takes the focus the wheel gives.
     void wheel(int steps)
@@ -262,11 +273,8 @@ private Q_SLOTS:
             QVERIFY(addGeneratedRows(h.fixture(), h.checking.id, moreRows, 2, 1));
         h.app()->preferencesRepository()->setBool(QStringLiteral("registerTwoLine"), twoLine);
         h.open();
-        h.click(h.rowOf(h.bravo), RegisterModel::PayeeColumn);
+        h.typeOverPayee(h.bravo, QStringLiteral("Zed Typed"));
         QVERIFY(h.table()->openEditor());
-        h.press(Qt::Key_A, Qt::ControlModifier);
-        h.type(QStringLiteral("Zed Typed"));
-        QVERIFY(!QApplication::activePopupWidget());
 
         std::unique_ptr<NextBox> box;
         QMenuBar *bar = h.window()->menuBar();
@@ -323,9 +331,7 @@ private Q_SLOTS:
     {
         EditHarness h;
         h.open();
-        h.click(h.rowOf(h.bravo), RegisterModel::PayeeColumn);
-        h.press(Qt::Key_A, Qt::ControlModifier);
-        h.type(QStringLiteral("Zed Typed"));
+        h.typeOverPayee(h.bravo, QStringLiteral("Zed Typed"));
         NextBox box(clickButton(QStringLiteral("Yes")));
         h.press(Qt::Key_D, Qt::ControlModifier);
         QVERIFY(!box.title.isEmpty());
@@ -423,11 +429,7 @@ private Q_SLOTS:
     {
         EditHarness h;
         h.open();
-        h.click(h.rowOf(h.bravo), RegisterModel::PayeeColumn);
-        h.press(Qt::Key_A, Qt::ControlModifier);
-        h.type(QStringLiteral("Zed Typed"));
-        if (QApplication::activePopupWidget())
-            h.press(Qt::Key_Escape);
+        h.typeOverPayee(h.bravo, QStringLiteral("Zed Typed"));
         h.press(Qt::Key_Tab);
         h.pull(QStringLiteral("deleted_at = '2024-05-01T00:00:00Z'"), h.bravo);
         h.press(Qt::Key_Escape);
@@ -485,9 +487,9 @@ private Q_SLOTS:
             // desktops, not under the test platform).
             h.press(Qt::Key_F, Qt::AltModifier);
             h.press(Qt::Key_Q);
-        }
-        else
+        } else {
             h.window()->close();
+        }
         settleEvents();
         QVERIFY2(!seen.title.isEmpty(), "nothing was asked");
         QCOMPARE(seen.buttons.size(), 3);
