@@ -3275,8 +3275,8 @@ Ihre Eingaben sind noch im Formular.</translation>
         <translation>Buchungen werden geladen…</translation>
     </message>
     <message>
-        <source>The transaction you were editing (&quot;%1&quot;) was deleted or moved elsewhere; what you typed into it was not saved.</source>
-        <translation>Die Buchung, die Sie bearbeitet haben („%1“), wurde an anderer Stelle gelöscht oder verschoben; Ihre Eingaben darin wurden nicht gespeichert.</translation>
+        <source>The transaction you were editing (&quot;%1&quot;) is no longer in this register (deleted, moved or filtered out); what you typed into it was not saved.</source>
+        <translation>Die Buchung, die Sie bearbeitet haben („%1“), ist nicht mehr in diesem Register (gelöscht, verschoben oder herausgefiltert); Ihre Eingaben darin wurden nicht gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -3134,7 +3134,7 @@ Your entries are still in the form.</source>
         <translation>Loading transactions…</translation>
     </message>
     <message>
-        <source>The transaction you were editing (&quot;%1&quot;) was deleted or moved elsewhere; what you typed into it was not saved.</source>
+        <source>The transaction you were editing (&quot;%1&quot;) is no longer in this register (deleted, moved or filtered out); what you typed into it was not saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3275,8 +3275,8 @@ Sus datos siguen en el formulario.</translation>
         <translation>Cargando las transacciones…</translation>
     </message>
     <message>
-        <source>The transaction you were editing (&quot;%1&quot;) was deleted or moved elsewhere; what you typed into it was not saved.</source>
-        <translation>La transacción que estaba editando («%1») se eliminó o se movió en otro lugar; lo que escribió en ella no se guardó.</translation>
+        <source>The transaction you were editing (&quot;%1&quot;) is no longer in this register (deleted, moved or filtered out); what you typed into it was not saved.</source>
+        <translation>La transacción que estaba editando («%1») ya no está en este registro (eliminada, movida o filtrada); lo que escribió en ella no se guardó.</translation>
     </message>
 </context>
 <context>

@@ -3275,8 +3275,8 @@ Vos saisies sont toujours dans le formulaire.</translation>
         <translation>Chargement des transactions…</translation>
     </message>
     <message>
-        <source>The transaction you were editing (&quot;%1&quot;) was deleted or moved elsewhere; what you typed into it was not saved.</source>
-        <translation>L’opération que vous modifiiez (« %1 ») a été supprimée ou déplacée ailleurs ; ce que vous y aviez saisi n’a pas été enregistré.</translation>
+        <source>The transaction you were editing (&quot;%1&quot;) is no longer in this register (deleted, moved or filtered out); what you typed into it was not saved.</source>
+        <translation>L’opération que vous modifiiez (« %1 ») n’est plus dans ce registre (supprimée, déplacée ou filtrée) ; ce que vous y aviez saisi n’a pas été enregistré.</translation>
     </message>
 </context>
 <context>

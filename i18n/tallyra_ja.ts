@@ -3263,8 +3263,8 @@ Your entries are still in the form.</source>
         <translation>取引を読み込んでいます…</translation>
     </message>
     <message>
-        <source>The transaction you were editing (&quot;%1&quot;) was deleted or moved elsewhere; what you typed into it was not saved.</source>
-        <translation>編集中の取引(「%1」)は別の場所で削除または移動されたため、入力した内容は保存されませんでした。</translation>
+        <source>The transaction you were editing (&quot;%1&quot;) is no longer in this register (deleted, moved or filtered out); what you typed into it was not saved.</source>
+        <translation>編集中の取引(「%1」)はこの登録簿にありません(削除、移動、または絞り込みで除外されました)。入力した内容は保存されませんでした。</translation>
     </message>
 </context>
 <context>

@@ -232,9 +232,10 @@ public:
 
 Q_SIGNALS:
     void sortChanged(int column, Qt::SortOrder order);
-    // The transaction of the row under edit is no longer listed (deleted
-    // or moved elsewhere), and what was typed into it is let go; `payee`
-    // names the row as typed, or as stored when no payee was typed.
+    // The transaction of the row under edit is no longer listed (deleted,
+    // moved to another account or filtered out), and what was typed into
+    // it is let go; `payee` names the row as typed, or as stored when no
+    // payee was typed.
     void editedTransactionGone(const QString &payee);
 
 protected:

@@ -588,8 +588,8 @@ bool RegisterScreen::commitEditedRow(const RegisterCommitBuilder &builder, const
 
 void RegisterScreen::showEditedTransactionGone(const QString &payee)
 {
-    showStatus(tr("The transaction you were editing (\"%1\") was deleted or moved elsewhere; what you typed into "
-                  "it was not saved.")
+    showStatus(tr("The transaction you were editing (\"%1\") is no longer in this register (deleted, moved or "
+                  "filtered out); what you typed into it was not saved.")
                    .arg(payee),
         10000);
 }

@@ -8,7 +8,9 @@ class RegisterScreen;
 
 // The register's table: Tab and Shift+Tab move from cell to cell with the
 // editor opened, the cursor never rests on the Balance column, and Clr
-// toggling and deferred editor moves go back to the screen.
+// toggling and deferred editor moves go back to the screen. It shows the
+// cell the person has open (RegisterEdit): keys reaching the table go to
+// that cell's editor, opened again when the rows were replaced under it.
 class RegisterTableView : public QTableView
 {
     Q_OBJECT
