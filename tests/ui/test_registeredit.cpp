@@ -395,15 +395,7 @@ private Q_SLOTS:
     {
         EditHarness h;
         const Account savings = h.fixture().addAccount(QStringLiteral("Savings"));
-        Transaction leg;
-        leg.id = QStringLiteral("leg-checking");
-        leg.accountId = h.checking.id;
-        leg.date = QDate(2024, 1, 4);
-        leg.amount = -5000;
-        leg.createdAt = QDateTime::currentDateTimeUtc();
-        leg.updatedAt = leg.createdAt;
-        const Transaction counterpart = TransactionActions::makeTransferCounterpart(h.app(), leg, savings.id);
-        QCOMPARE(TransactionActions::insertNewTransaction(h.app(), leg, counterpart), WriteResult::Written);
+        const Transaction leg = h.fixture().addTransfer(h.checking, savings, QDate(2024, 1, 4), -5000).first;
         h.open();
         h.click(h.rowOf(leg), RegisterModel::PaymentColumn);
         h.press(Qt::Key_A, Qt::ControlModifier);
