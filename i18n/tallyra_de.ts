@@ -2165,6 +2165,20 @@ Quit Tallyra and start it again.</source>
         <translation>Die Datendatei %1 wurde verschoben, ersetzt oder entfernt, während Tallyra lief, daher kann nichts mehr gespeichert werden.
 
 Beenden Sie Tallyra und starten Sie es erneut.</translation>
+        <source>Unsaved Transaction</source>
+        <translation>Nicht gespeicherte Buchung</translation>
+    </message>
+    <message>
+        <source>The transaction typed in the register is not saved. Save it before Tallyra closes?</source>
+        <translation>Die im Register eingegebene Buchung ist nicht gespeichert. Soll sie gespeichert werden, bevor Tallyra beendet wird?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
     </message>
 </context>
 <context>
@@ -3288,6 +3302,10 @@ Ihre Eingaben sind noch im Formular.</translation>
     <message>
         <source>Loading transactions…</source>
         <translation>Buchungen werden geladen…</translation>
+    </message>
+    <message>
+        <source>The transaction you were editing (&quot;%1&quot;) is no longer in this register (deleted, moved or filtered out); what you typed into it was not saved.</source>
+        <translation>Die Buchung, die Sie bearbeitet haben („%1“), ist nicht mehr in diesem Register (gelöscht, verschoben oder herausgefiltert); Ihre Eingaben darin wurden nicht gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -2069,6 +2069,19 @@ All transactions, recurring entries, and reconciliation history for this account
         <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
 
 Quit Tallyra and start it again.</source>
+        <source>Unsaved Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transaction typed in the register is not saved. Save it before Tallyra closes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3145,6 +3158,10 @@ Your entries are still in the form.</source>
     <message>
         <source>Loading transactions…</source>
         <translation>Loading transactions…</translation>
+    </message>
+    <message>
+        <source>The transaction you were editing (&quot;%1&quot;) is no longer in this register (deleted, moved or filtered out); what you typed into it was not saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

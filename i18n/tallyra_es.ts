@@ -2165,6 +2165,20 @@ Quit Tallyra and start it again.</source>
         <translation>El archivo de datos %1 se movió, se reemplazó o se eliminó mientras Tallyra estaba en ejecución, así que no se puede guardar nada más.
 
 Cierre Tallyra y vuelva a iniciarlo.</translation>
+        <source>Unsaved Transaction</source>
+        <translation>Transacción sin guardar</translation>
+    </message>
+    <message>
+        <source>The transaction typed in the register is not saved. Save it before Tallyra closes?</source>
+        <translation>La transacción escrita en el registro no está guardada. ¿Guardarla antes de que Tallyra se cierre?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
     </message>
 </context>
 <context>
@@ -3288,6 +3302,10 @@ Sus datos siguen en el formulario.</translation>
     <message>
         <source>Loading transactions…</source>
         <translation>Cargando las transacciones…</translation>
+    </message>
+    <message>
+        <source>The transaction you were editing (&quot;%1&quot;) is no longer in this register (deleted, moved or filtered out); what you typed into it was not saved.</source>
+        <translation>La transacción que estaba editando («%1») ya no está en este registro (eliminada, movida o filtrada); lo que escribió en ella no se guardó.</translation>
     </message>
 </context>
 <context>

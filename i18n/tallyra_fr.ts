@@ -2165,6 +2165,20 @@ Quit Tallyra and start it again.</source>
         <translation>Le fichier de données %1 a été déplacé, remplacé ou supprimé pendant que Tallyra était en cours d&apos;exécution ; plus rien ne peut être enregistré.
 
 Quittez Tallyra et relancez-le.</translation>
+        <source>Unsaved Transaction</source>
+        <translation>Opération non enregistrée</translation>
+    </message>
+    <message>
+        <source>The transaction typed in the register is not saved. Save it before Tallyra closes?</source>
+        <translation>L’opération saisie dans le registre n’est pas enregistrée. L’enregistrer avant que Tallyra ne se ferme ?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
     </message>
 </context>
 <context>
@@ -3288,6 +3302,10 @@ Vos saisies sont toujours dans le formulaire.</translation>
     <message>
         <source>Loading transactions…</source>
         <translation>Chargement des transactions…</translation>
+    </message>
+    <message>
+        <source>The transaction you were editing (&quot;%1&quot;) is no longer in this register (deleted, moved or filtered out); what you typed into it was not saved.</source>
+        <translation>L’opération que vous modifiiez (« %1 ») n’est plus dans ce registre (supprimée, déplacée ou filtrée) ; ce que vous y aviez saisi n’a pas été enregistré.</translation>
     </message>
 </context>
 <context>

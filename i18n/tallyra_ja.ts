@@ -2155,6 +2155,20 @@ Quit Tallyra and start it again.</source>
         <translation>Tallyra の実行中にデータファイル %1 が移動、置き換え、または削除されたため、これ以上保存できません。
 
 Tallyra を終了して、もう一度起動してください。</translation>
+        <source>Unsaved Transaction</source>
+        <translation>未保存の取引</translation>
+    </message>
+    <message>
+        <source>The transaction typed in the register is not saved. Save it before Tallyra closes?</source>
+        <translation>登録簿に入力した取引は保存されていません。Tallyra を終了する前に保存しますか?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>破棄(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -3276,6 +3290,10 @@ Your entries are still in the form.</source>
     <message>
         <source>Loading transactions…</source>
         <translation>取引を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>The transaction you were editing (&quot;%1&quot;) is no longer in this register (deleted, moved or filtered out); what you typed into it was not saved.</source>
+        <translation>編集中の取引(「%1」)はこの登録簿にありません(削除、移動、または絞り込みで除外されました)。入力した内容は保存されませんでした。</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,7 @@
 #include "ui/accountlistrow.h"
 #include "ui/browserfailuredialog.h"
 #include "ui/listresizewatcher.h"
+#include "ui/menubarescape.h"
 #include "ui/palettehelpers.h"
 #include "ui/registercolumnfit.h"
 #include "ui/statusbar.h"
@@ -732,9 +733,32 @@ bool MainWindow::settingsSavedOrLetGo()
     return false;
 }
 
+bool MainWindow::registerTypingSavedOrLetGo()
+{
+    if (!m_registerPage->hasTyping())
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("Unsaved Transaction"),
+        tr("The transaction typed in the register is not saved. Save it before Tallyra closes?"), QMessageBox::NoButton,
+        this);
+    QPushButton *save = box.addButton(tr("&Save"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    UserPrompts::current()->runDialog(&box);
+    if (box.clickedButton() == save)
+        return m_registerPage->saveTyping();
+    if (box.clickedButton() == discard) {
+        m_registerPage->discardTyping();
+        return true;
+    }
+    return false;
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!settingsSavedOrLetGo()) {
+    // What was typed and not saved is the person's to keep or let go.
+    if (!registerTypingSavedOrLetGo() || !settingsSavedOrLetGo()) {
         event->ignore();
         return;
     }
@@ -808,6 +832,7 @@ void MainWindow::setupMenuBar()
         help->addAction(tr("Load &Sample Data"), this, &MainWindow::loadSampleData);
         help->addAction(tr("&Clear Sample Data"), this, &MainWindow::clearSampleData);
     }
+    new MenuBarEscape(bar);
 }
 
 void MainWindow::rebuildAccountShortcuts()

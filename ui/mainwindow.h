@@ -96,6 +96,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Asks what becomes of typing not yet saved in the register (save it,
+    // let it go, or keep the window open); false when the window stays.
+    bool registerTypingSavedOrLetGo();
     // Writes the settings still waiting for another program's lock, or asks
     // the person to wait for it or to go without them; false when the
     // window stays open.
