@@ -18,6 +18,7 @@
 #include "support/datafilechange.h"
 #include "support/environmentoverride.h"
 #include "support/memorytokenstore.h"
+#include "support/messageboxanswers.h"
 #include "support/waitwhile.h"
 #include "ui/mainwindow.h"
 
@@ -124,37 +125,6 @@ struct Program
     EnvironmentOverride dataDir;
     std::unique_ptr<AppState> state;
     std::unique_ptr<MainWindow> window;
-};
-
-// Answers every message box the window shows with its OK button, keeping
-// what each said.
-class BoxAnswers : public QObject
-{
-public:
-    BoxAnswers()
-    {
-        connect(&m_timer, &QTimer::timeout, this, &BoxAnswers::look);
-        m_timer.start(10);
-    }
-
-    QStringList texts;
-
-private:
-    void look()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box == m_answered || !box->isVisible())
-            return;
-        m_answered = box;
-        texts << box->text();
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            qWarning() << "no OK button in" << box->text();
-    }
-
-    QPointer<QMessageBox> m_answered;
-    QTimer m_timer;
 };
 
 // Every row of every table of a database file, as the next start finds
@@ -307,7 +277,9 @@ private Q_SLOTS:
 
         QVERIFY(DataFileChange::apply(change, QDir(root.path())));
 
-        BoxAnswers boxes;
+        // The loss is told once; the typing kept in the row is asked about
+        // when the window closes, and let go.
+        MessageBoxAnswers boxes({QStringLiteral("OK"), QStringLiteral("Discard")});
         const QString refused = QStringLiteral("The transaction could not be saved: %1. Your entries are still in "
                                                "the row.")
                                     .arg(Database::Failure::fileMoved(path).reason());
@@ -338,7 +310,9 @@ private Q_SLOTS:
 
         program.window->close();
         QVERIFY(!program.window->isVisible());
-        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts.last(),
+            QStringLiteral("The transaction typed in the register is not saved. Save it before Tallyra closes?"));
         program.end();
 
         if (change == DataFileChange::RemovedWithJournals) {
