@@ -263,7 +263,13 @@ private Q_SLOTS:
 
         TransferOnTwoDevices f;
         QVERIFY(f.start());
-        auto &[harness, service, a, b, out, in] = f;
+        // Named references, not a structured binding: lambdas below take them.
+        SyncHarness &harness = f.harness;
+        FakeSyncService &service = f.service;
+        AppDevice &a = f.a;
+        AppDevice &b = f.b;
+        const QString &out = f.out;
+        const QString &in = f.in;
 
         harness.service->conflictPolicy = Policy(policy);
         QVERIFY(b.editTransaction(in, [](Transaction &t) { t.amount = 15000; }));
@@ -328,7 +334,13 @@ private Q_SLOTS:
 
         TransferOnTwoDevices f;
         QVERIFY(f.start());
-        auto &[harness, service, a, b, out, in] = f;
+        // Named references, not a structured binding: lambdas below take them.
+        SyncHarness &harness = f.harness;
+        FakeSyncService &service = f.service;
+        AppDevice &a = f.a;
+        AppDevice &b = f.b;
+        const QString &out = f.out;
+        const QString &in = f.in;
         service.conflictPolicy = Policy(policy);
 
         // The transfer was made ten minutes ago, A's change came two
@@ -394,7 +406,12 @@ private Q_SLOTS:
 
         TransferOnTwoDevices f;
         QVERIFY(f.start());
-        auto &[harness, service, a, b, out, in] = f;
+        // Named references, not a structured binding: lambdas below take them.
+        FakeSyncService &service = f.service;
+        AppDevice &a = f.a;
+        AppDevice &b = f.b;
+        const QString &out = f.out;
+        const QString &in = f.in;
 
         const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(60);
         if (how == QLatin1String("pull")) {
