@@ -52,8 +52,9 @@ AppState::AppState(QObject *parent)
 AppState::~AppState()
 {
     // Before the connection goes with the other children. The window asked
-    // the person about values the lock kept back, so nothing waits here: a
-    // process without a window must not hold on to the data folder.
+    // the person about settings the lock kept back; what the program keeps
+    // for itself gets one more try. Nothing waits here: a process without a
+    // window must not hold on to the data folder.
     if (m_preferencesRepository && !m_preferencesRepository->flush(0)) {
         qWarning().noquote() << "Preferences not saved, the data is in use by another program:"
                              << m_preferencesRepository->unsavedKeys().join(QStringLiteral(", "));
@@ -272,6 +273,6 @@ void AppState::setCurrentAccountId(const QString &id)
     if (id == m_currentAccountId)
         return;
     m_currentAccountId = id;
-    m_preferencesRepository->set(QStringLiteral("lastViewedAccountId"), id);
+    m_preferencesRepository->set(QStringLiteral("lastViewedAccountId"), id, PreferencesRepository::Origin::Program);
     Q_EMIT currentAccountChanged(id);
 }

@@ -43,7 +43,8 @@ void migrateOnThisThread(const QString &path, Run *run, QObject *progressReceive
 
 } // namespace
 
-StartupMigration::Result StartupMigration::run(const QString &databasePath, Database::Failure *failure)
+StartupMigration::Result StartupMigration::run(const QString &databasePath, Database::Failure *failure,
+    QDeadlineTimer showProgressAt)
 {
     auto shared = std::make_shared<Run>();
     QObject receiver;
@@ -67,7 +68,7 @@ StartupMigration::Result StartupMigration::run(const QString &databasePath, Data
     thread->start();
     // Most starts have nothing or little to migrate: they go on without a
     // window and without running anyone's events early.
-    if (!thread->wait(ProgressDelayMs)) {
+    if (!thread->wait(showProgressAt)) {
         dialog = new QProgressDialog(QCoreApplication::translate("StartupMigration",
                                          "Updating the database for this version of Tallyra…"),
             QCoreApplication::translate("StartupMigration", "Quit"), 0, total);

@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 
 // Brings the database up to date before the program starts on it. The
@@ -15,10 +16,13 @@ class StartupMigration
 public:
     enum class Result { Migrated, Failed, Stopped };
 
-    // Failed: `failure` says why. Stopped: the user closed the progress
-    // window, and nothing of the running migration was kept.
-    static Result run(const QString &databasePath, Database::Failure *failure);
-
     // How long the migrations may take before their progress is shown.
     static constexpr int ProgressDelayMs = 300;
+
+    // Failed: `failure` says why. Stopped: the user closed the progress
+    // window, and nothing of the running migration was kept. The progress
+    // shows once `showProgressAt` has passed with the migrations still
+    // running (tests stand in for the clock).
+    static Result run(const QString &databasePath, Database::Failure *failure,
+        QDeadlineTimer showProgressAt = QDeadlineTimer(ProgressDelayMs));
 };

@@ -3,11 +3,14 @@
 #include "data/sqlvalues.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMetaObject>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlDriver>
@@ -19,6 +22,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <map>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,19 +108,209 @@ int journalFileError(const QString &path)
     return 0;
 }
 
+// What a write changes in a file.
+struct FileStamp
+{
+    qint64 size = -1;
+    qint64 modifiedSeconds = 0;
+    qint64 modifiedNanoseconds = 0;
+    bool operator==(const FileStamp &other) const = default;
+};
+
+struct FileStatus
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    FileStamp stamp;
+    bool isFile(quint64 otherDevice, quint64 otherInode) const
+    {
+        return device == otherDevice && inode == otherInode;
+    }
+};
+
 // What `path` leads to now: a file, or nothing.
-std::optional<Database::HeldFile> fileAt(const QString &path)
+std::optional<FileStatus> statusAt(const QString &path)
 {
     struct stat status;
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
-    return Database::HeldFile{path, quint64(status.st_dev), quint64(status.st_ino)};
+    return FileStatus{quint64(status.st_dev), quint64(status.st_ino),
+        FileStamp{qint64(status.st_size), qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)}};
+}
+
+std::optional<Database::HeldFile> fileAt(const QString &path)
+{
+    const std::optional<FileStatus> status = statusAt(path);
+    if (!status)
+        return std::nullopt;
+    return Database::HeldFile{path, status->device, status->inode};
 }
 
 bool leadsTo(const Database::HeldFile &held)
 {
     const std::optional<Database::HeldFile> now = fileAt(held.path);
     return held.isValid() && now && now->device == held.device && now->inode == held.inode;
+}
+
+// A path that SQLite reads as a URI whatever it holds: "//x" is no host,
+// and "?", "#" and "%" are part of the path.
+QString uriFor(const QString &absolutePath)
+{
+    return QStringLiteral("file://") + QString::fromLatin1(QUrl::toPercentEncoding(absolutePath, "/"))
+           + QStringLiteral("?mode=rw");
+}
+
+QString absolutePathOf(const QString &path)
+{
+    // Not cleaned: ".." after a symbolic link is not the folder before it.
+    return QDir::isRelativePath(path) ? QDir::currentPath() + QLatin1Char('/') + path : path;
+}
+
+// SQLite opens no database whose full path, its journal's suffix added,
+// is longer than its file layer takes; it says only that it cannot open
+// the file. The path it counts has its symbolic links resolved.
+std::optional<Database::Failure> pathTooLong(const QString &absolutePath)
+{
+    const sqlite3_vfs *vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs)
+        return std::nullopt;
+    const int limit = vfs->mxPathname - int(qstrlen("-journal"));
+    const QFileInfo file(absolutePath);
+    QString resolved = file.canonicalFilePath();
+    if (resolved.isEmpty()) {
+        const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+        resolved = folder.isEmpty() ? absolutePath : folder + QLatin1Char('/') + file.fileName();
+    }
+    const qsizetype length = QFile::encodeName(resolved).size();
+    if (length <= limit)
+        return std::nullopt;
+    return Database::Failure(SQLITE_CANTOPEN,
+        QCoreApplication::translate("Database",
+            "the full path of the data file is %1 bytes long, longer than the %2 bytes the database can use; "
+            "choose a data folder with a shorter path")
+            .arg(length)
+            .arg(limit));
+}
+
+// What the path of a held file leads to now.
+enum class HeldState {
+    Intact,
+    // Elsewhere or nowhere: the held file was moved, replaced by another
+    // file or removed.
+    Moved,
+    // The same file, written by something other than SQLite (a copy over
+    // it): what it holds now is another database.
+    Replaced,
+    // The file is intact, but its write-ahead log or shared-memory index
+    // at the path is gone or another file.
+    JournalsGone,
+};
+
+// How many pages the write-ahead log may hold before a commit copies them
+// into the database (SQLite's own automatic checkpoint).
+constexpr int kCheckpointFrames = 1000;
+
+} // namespace
+
+struct Database::FileRecord
+{
+    QMutex mutex;
+    HeldFile file;
+    // The journal files as the first connection found them; nothing where
+    // there was none.
+    std::optional<FileStatus> wal;
+    std::optional<FileStatus> shm;
+    // The file's and its log's stamps after this program last wrote them.
+    FileStamp written;
+    FileStamp walWritten;
+    int connections = 0;
+    // Every page of the log is in the file: a connection copied them at
+    // its close, and none was written since.
+    bool backfilled = false;
+    std::atomic<bool> lost = false;
+
+    QString walPath() const { return file.path + QStringLiteral("-wal"); }
+    QString shmPath() const { return file.path + QStringLiteral("-shm"); }
+
+    // Under the mutex.
+    HeldState state()
+    {
+        const std::optional<FileStatus> now = statusAt(file.path);
+        if (!now || !now->isFile(file.device, file.inode))
+            return HeldState::Moved;
+        if (now->stamp != written) {
+            // A program writing through SQLite writes the log too; copying
+            // a file over this one does not.
+            const std::optional<FileStatus> log = statusAt(walPath());
+            if (!log || log->stamp == walWritten)
+                return HeldState::Replaced;
+            written = now->stamp;
+            walWritten = log->stamp;
+        }
+        for (const auto &[journal, path] : {std::pair{&wal, walPath()}, std::pair{&shm, shmPath()}}) {
+            if (!*journal)
+                continue;
+            const std::optional<FileStatus> found = statusAt(path);
+            if (!found || !found->isFile((*journal)->device, (*journal)->inode))
+                return HeldState::JournalsGone;
+        }
+        return HeldState::Intact;
+    }
+
+    // Under the mutex, once the last connection has closed and the file at
+    // the path is another: its own journal files must not be found beside
+    // that one. A log that may hold pages the held file lacks is set aside.
+    void clearJournalsAtPath()
+    {
+        const auto ours = [](const QString &path, const std::optional<FileStatus> &journal) {
+            const std::optional<FileStatus> found = statusAt(path);
+            return found && journal && found->isFile(journal->device, journal->inode) ? found : std::nullopt;
+        };
+        if (ours(shmPath(), shm))
+            QFile::remove(shmPath());
+        const std::optional<FileStatus> log = ours(walPath(), wal);
+        if (!log)
+            return;
+        if (backfilled || log->stamp.size == 0) {
+            QFile::remove(walPath());
+            return;
+        }
+        const QString setAside = walPath() + QStringLiteral(".set-aside-")
+                                 + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        if (QFile::rename(walPath(), setAside))
+            qWarning().noquote() << "Database: the log of the file that was at" << file.path << "is kept as"
+                                 << setAside;
+        else
+            QFile::remove(walPath());
+    }
+};
+
+namespace {
+
+// Every connection of this process to one file shares its record.
+QMutex s_recordsMutex;
+std::map<std::pair<quint64, quint64>, std::weak_ptr<Database::FileRecord>> s_records;
+
+std::shared_ptr<Database::FileRecord> recordFor(const Database::HeldFile &held)
+{
+    QMutexLocker lock(&s_recordsMutex);
+    std::erase_if(s_records, [](const auto &entry) { return entry.second.expired(); });
+    // A file that is open cannot give its inode to another while the
+    // record lives.
+    std::weak_ptr<Database::FileRecord> &slot = s_records[{held.device, held.inode}];
+    std::shared_ptr<Database::FileRecord> record = slot.lock();
+    if (!record) {
+        record = std::make_shared<Database::FileRecord>();
+        record->file = held;
+        record->wal = statusAt(record->walPath());
+        record->shm = statusAt(record->shmPath());
+        if (const std::optional<FileStatus> now = statusAt(held.path))
+            record->written = now->stamp;
+        if (record->wal)
+            record->walWritten = record->wal->stamp;
+        slot = record;
+    }
+    return record;
 }
 
 // SQLite's own look at whether the connection's path still leads to the
@@ -165,11 +359,7 @@ Database::Database(QObject *parent)
 
 Database::~Database()
 {
-    finalizeStatements();
-    if (m_open) {
-        m_db.close();
-        m_open = false;
-    }
+    close();
     if (!m_connectionName.isEmpty()) {
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
@@ -185,7 +375,8 @@ void Database::setBusyTimeout(int milliseconds)
 
 bool Database::isPrivatePath(const QString &path)
 {
-    return path.isEmpty() || path.startsWith(QLatin1String(":memory:")) || path.contains(QLatin1String("mode=memory"));
+    // open() hands every other name to SQLite as a path, never as a URI.
+    return path.isEmpty() || path == QLatin1String(":memory:");
 }
 
 bool Database::isBusyError(const QSqlError &error)
@@ -212,14 +403,25 @@ bool Database::open(const QString &path)
     if (m_open)
         return true;
     clearFailure();
-    if (!openConnection(path, path, QString(), nullptr))
+    m_writer = true;
+    if (isPrivatePath(path))
+        return openConnection(path, path, QString(), nullptr);
+    // SQLite takes a name that starts with "file:" for a URI; an absolute
+    // path never does.
+    const QString absolutePath = absolutePathOf(path);
+    if (const std::optional<Failure> tooLong = pathTooLong(absolutePath)) {
+        m_lastFailure = *tooLong;
+        qCritical().noquote() << "Failed to open database:" << tooLong->message();
         return false;
-    if (!isPrivatePath(path)) {
-        // SQLite compares the path with the file it opened: only when they
-        // agree is the file found by the path the one this connection holds.
-        const std::optional<HeldFile> file = fileAt(path);
-        if (file && !hasMoved(m_handle))
-            m_heldFile = *file;
+    }
+    if (!openConnection(absolutePath, absolutePath, QString(), nullptr))
+        return false;
+    // SQLite compares the path with the file it opened: only when they
+    // agree is the file found by the path the one this connection holds.
+    const std::optional<HeldFile> file = fileAt(absolutePath);
+    if (file && !hasMoved(m_handle)) {
+        m_heldFile = *file;
+        joinRecord(recordFor(m_heldFile));
     }
     return true;
 }
@@ -234,13 +436,136 @@ bool Database::openHeld(const HeldFile &held)
         qWarning().noquote() << "Database: not opened again, its path leads elsewhere now:" << held.path;
         return false;
     }
+    // Another database copied over the file reads as this one's pages mixed
+    // with the other's, and a connection would make journal files anew
+    // where they were removed.
+    m_heldFile = held;
+    m_record = recordFor(held);
+    const bool stillHeld = checkHeldFile();
+    m_record.reset();
+    m_heldFile = HeldFile();
     // mode=rw: a file that went meanwhile is not made anew.
-    QUrl uri = QUrl::fromLocalFile(held.path);
-    uri.setQuery(QStringLiteral("mode=rw"));
-    if (!openConnection(held.path, QString::fromUtf8(uri.toEncoded()), QStringLiteral(";QSQLITE_OPEN_URI"), &held))
+    if (!stillHeld || !openConnection(held.path, uriFor(held.path), QStringLiteral(";QSQLITE_OPEN_URI"), &held))
         return false;
     m_heldFile = held;
+    joinRecord(recordFor(held));
+    if (!checkHeldFile()) {
+        close();
+        return false;
+    }
     return true;
+}
+
+void Database::joinRecord(std::shared_ptr<FileRecord> record)
+{
+    QMutexLocker lock(&record->mutex);
+    ++record->connections;
+    m_record = std::move(record);
+}
+
+bool Database::checkHeldFile()
+{
+    if (!m_record)
+        return true;
+    if (!m_record->lost) {
+        QMutexLocker lock(&m_record->mutex);
+        if (m_record->state() == HeldState::Intact)
+            return true;
+        m_record->lost = true;
+        qWarning().noquote() << "Database: the data file was moved, replaced or removed while in use:"
+                             << m_heldFile.path;
+    }
+    refuseWrites();
+    return false;
+}
+
+bool Database::writesRefused() const
+{
+    return m_record && m_record->lost;
+}
+
+void Database::refuseWrites()
+{
+    m_lastFailure = Failure::fileMoved(m_heldFile.path);
+    if (m_writer && !std::exchange(m_lossAnnounced, true))
+        QMetaObject::invokeMethod(this, [this] { Q_EMIT heldFileLost(); }, Qt::QueuedConnection);
+}
+
+int Database::beforeCommit(void *context)
+{
+    // Non-zero turns the commit into a rollback.
+    return static_cast<Database *>(context)->checkHeldFile() ? 0 : 1;
+}
+
+void Database::afterRollback(void *context)
+{
+    // A transaction that spilled pages into the log and was rolled back
+    // wrote the log too: that was this program, not another one.
+    const std::shared_ptr<FileRecord> &record = static_cast<Database *>(context)->m_record;
+    if (!record)
+        return;
+    QMutexLocker lock(&record->mutex);
+    if (const std::optional<FileStatus> log = statusAt(record->walPath()))
+        record->walWritten = log->stamp;
+}
+
+int Database::afterCommit(void *context, sqlite3 *handle, const char *name, int frames)
+{
+    auto *database = static_cast<Database *>(context);
+    const std::shared_ptr<FileRecord> &record = database->m_record;
+    if (!record) {
+        if (frames >= kCheckpointFrames)
+            sqlite3_wal_checkpoint_v2(handle, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+    // The program's own checkpoints are the only writes into the file
+    // itself: what it finds changed otherwise was written by another.
+    QMutexLocker lock(&record->mutex);
+    record->backfilled = false;
+    if (frames >= kCheckpointFrames && !record->lost && record->state() == HeldState::Intact) {
+        sqlite3_wal_checkpoint_v2(handle, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (const std::optional<FileStatus> now = statusAt(record->file.path))
+            record->written = now->stamp;
+    }
+    if (const std::optional<FileStatus> log = statusAt(record->walPath()))
+        record->walWritten = log->stamp;
+    return SQLITE_OK;
+}
+
+void Database::close()
+{
+    finalizeStatements();
+    if (!m_open)
+        return;
+    const std::shared_ptr<FileRecord> record = std::exchange(m_record, nullptr);
+    HeldState state = HeldState::Intact;
+    if (record) {
+        QMutexLocker lock(&record->mutex);
+        state = record->state();
+        if (state != HeldState::Intact && m_handle) {
+            // What was committed goes into the file this connection holds,
+            // wherever it is now, unless something else wrote that file.
+            if (m_writer && state != HeldState::Replaced) {
+                int logged = 0;
+                int copied = 0;
+                if (sqlite3_wal_checkpoint_v2(m_handle, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied)
+                        == SQLITE_OK
+                    && logged == copied)
+                    record->backfilled = true;
+            }
+            // SQLite would copy the log into whatever file the path leads
+            // to, and remove whatever journal files are there.
+            sqlite3_db_config(m_handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
+    }
+    m_db.close();
+    m_open = false;
+    m_handle = nullptr;
+    if (record) {
+        QMutexLocker lock(&record->mutex);
+        if (--record->connections == 0 && (state == HeldState::Moved || state == HeldState::Replaced))
+            record->clearJournalsAtPath();
+    }
 }
 
 bool Database::openConnection(const QString &path, const QString &name, const QString &options, const HeldFile *held)
@@ -313,6 +638,11 @@ bool Database::openConnection(const QString &path, const QString &name, const QS
     // Migrations read stamps with the program's own reader.
     SqlValues::registerStampFunction(m_handle);
     if (m_handle) {
+        // Every write, through any statement, passes its commit; and the
+        // file is written only by checkpoints this program runs itself.
+        sqlite3_commit_hook(m_handle, &Database::beforeCommit, this);
+        sqlite3_rollback_hook(m_handle, &Database::afterRollback, this);
+        sqlite3_wal_hook(m_handle, &Database::afterCommit, this);
         // Every row written, through any statement or trigger of this
         // connection; other connections' commits show in data_version.
         sqlite3_update_hook(
@@ -391,6 +721,10 @@ QString Database::lastNativeError() const
 
 void Database::noteFailure()
 {
+    if (writesRefused()) {
+        refuseWrites();
+        return;
+    }
     // The first failure since the transaction began (or a bulk write's last
     // recorded outcome) is the cause; what fails after it (a savepoint that
     // SQLite's own rollback already removed) is a consequence.
@@ -404,6 +738,12 @@ void Database::noteFailure()
 
 void Database::setFailure(const QSqlError &error)
 {
+    // Whatever else the statement met (a page of another database), the
+    // file it held is gone.
+    if (writesRefused()) {
+        refuseWrites();
+        return;
+    }
     m_lastFailure = Failure(error.nativeErrorCode().toInt(), error.databaseText(),
         m_handle ? sqlite3_system_errno(m_handle) : 0);
 }
@@ -715,7 +1055,7 @@ SqlTransaction::SqlTransaction(Database *database)
     QSqlQuery query(*database->db());
     if (m_outermost) {
         database->clearFailure();
-        m_active = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        m_active = database->checkHeldFile() && query.exec(QStringLiteral("BEGIN IMMEDIATE"));
     } else {
         m_name = QStringLiteral("tallyra_sp_%1").arg(++database->m_savepointCounter);
         m_active = query.exec(QStringLiteral("SAVEPOINT ") + m_name);
@@ -820,7 +1160,7 @@ BulkWriteTransaction::BulkWriteTransaction(Database *database)
     QSqlQuery query(*m_database->db());
     bool begun = false;
     if (m_outermost) {
-        begun = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        begun = m_database->checkHeldFile() && query.exec(QStringLiteral("BEGIN IMMEDIATE"));
     } else {
         m_savepoint = QStringLiteral("tallyra_sp_%1").arg(++m_database->m_savepointCounter);
         begun = query.exec(QStringLiteral("SAVEPOINT ") + m_savepoint);

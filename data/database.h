@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QSqlQuery;
@@ -36,6 +37,8 @@ public:
     int busyTimeout() const { return m_busyTimeoutMs; }
     // The error is another connection holding the lock.
     static bool isBusyError(const QSqlError &error);
+    // A relative path is taken from the current folder. A path longer than
+    // SQLite can use is refused, naming its length and the limit.
     bool open(const QString &path);
 
     // The database file a connection holds, as its path led to it when the
@@ -56,6 +59,12 @@ public:
     // moved, replaced or removed), nothing is opened or made there and
     // lastFailure() says so.
     bool openHeld(const HeldFile &held);
+    // The path still leads to the file this connection holds, nothing but
+    // this program wrote that file since, and its journal files are still
+    // its own. Checked before every write, which is refused otherwise.
+    // Once false it stays false for every connection to the file, and
+    // lastFailure() says why.
+    bool checkHeldFile();
     // Brings the schema up to date. Safe against another connection migrating
     // the same file at the same time: each migration runs under the write
     // lock and is skipped when it has been recorded meanwhile.
@@ -166,6 +175,15 @@ Q_SIGNALS:
     // Emitted when the outermost bulk write has ended, after the change
     // signals it held back.
     void bulkWriteFinished();
+    // A write was refused because the data file was moved, replaced or
+    // removed while the program ran (checkHeldFile()). Emitted once, from
+    // the event loop, on the connection that opened the file by its path.
+    void heldFileLost();
+
+public:
+    // What this process knows of a database file its connections hold,
+    // shared by all of them.
+    struct FileRecord;
 
 private:
     friend class SqlTransaction;
@@ -185,6 +203,17 @@ private:
     };
 
     void finalizeStatements();
+    void close();
+    // SQLite's hooks: before a commit, after one in write-ahead mode, and
+    // after a rollback.
+    static int beforeCommit(void *context);
+    static int afterCommit(void *context, sqlite3 *handle, const char *name, int frames);
+    static void afterRollback(void *context);
+    // Counts this open connection among the file's.
+    void joinRecord(std::shared_ptr<FileRecord> record);
+    // Refuses writes from now on: keeps the reason, and tells once.
+    void refuseWrites();
+    bool writesRefused() const;
     // Opens `name` (a path or a URI) and sets the connection up; `held`,
     // when given, is the file the connection must find there.
     bool openConnection(const QString &path, const QString &name, const QString &options, const HeldFile *held);
@@ -213,7 +242,11 @@ private:
     quint64 m_transactionsWrites = 0;
     QString m_connectionName;
     HeldFile m_heldFile;
+    std::shared_ptr<FileRecord> m_record;
     bool m_open = false;
+    // Opened by its path (open()): the connection the program writes on.
+    bool m_writer = false;
+    bool m_lossAnnounced = false;
     int m_busyTimeoutMs;
     int m_migrationStatementsDone = 0;
     int m_migrationStatementsTotal = 0;

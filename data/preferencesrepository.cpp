@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using namespace SqlValues;
 
 PreferencesRepository::PreferencesRepository(Database *database, QObject *parent)
@@ -21,7 +23,12 @@ std::optional<QString> PreferencesRepository::get(const QString &key) const
 {
     const auto pending = m_pending.constFind(key);
     if (pending != m_pending.cend())
-        return *pending;
+        return pending->value;
+    return stored(key);
+}
+
+std::optional<QString> PreferencesRepository::stored(const QString &key) const
+{
     QSqlQuery query = prepare(m_database->db(), QStringLiteral("SELECT value FROM preferences WHERE key = ?"), {key});
     if (!exec(query) || !query.next())
         return std::nullopt;
@@ -36,13 +43,13 @@ QString PreferencesRepository::value(const QString &key, const QString &defaultV
 
 bool PreferencesRepository::boolValue(const QString &key, bool defaultValue) const
 {
-    const auto stored = get(key);
-    if (!stored)
+    const auto text = get(key);
+    if (!text)
         return defaultValue;
-    return *stored == QLatin1String("1") || *stored == QLatin1String("true");
+    return *text == QLatin1String("1") || *text == QLatin1String("true");
 }
 
-bool PreferencesRepository::set(const QString &key, const QString &value)
+bool PreferencesRepository::set(const QString &key, const QString &value, Origin origin)
 {
     m_pending.remove(key);
     bool busy = false;
@@ -51,8 +58,10 @@ bool PreferencesRepository::set(const QString &key, const QString &value)
         if (!write(key, value, &busy) && !busy)
             return false;
     }
-    if (busy) {
-        m_pending.insert(key, value);
+    // Writing back what the file holds (a value applied at start) leaves
+    // nothing to wait for.
+    if (busy && stored(key) != value) {
+        m_pending.insert(key, Pending{value, origin});
         m_retry->runLater();
     }
     m_database->announceChange(this, key, [this, key] { Q_EMIT changed(key); });
@@ -77,11 +86,17 @@ bool PreferencesRepository::writePending()
 {
     for (auto it = m_pending.begin(); it != m_pending.end();) {
         bool busy = false;
-        if (!write(it.key(), it.value(), &busy) && busy)
+        if (!write(it.key(), it->value, &busy) && busy)
             return false;
         it = m_pending.erase(it);
     }
     return true;
+}
+
+bool PreferencesRepository::hasUnsavedSettings() const
+{
+    return std::any_of(m_pending.cbegin(), m_pending.cend(),
+        [](const Pending &pending) { return pending.origin == Origin::Person; });
 }
 
 bool PreferencesRepository::flush(int waitMs)

@@ -10,6 +10,7 @@
 #include "data/transactionrepository.h"
 
 #include <QByteArray>
+#include <QDebug>
 #include <QHash>
 #include <QSet>
 #include <QSqlError>
@@ -445,7 +446,8 @@ QString TransactionRepository::buildFtsQuery(const QString &text)
     return terms.join(QLatin1Char(' '));
 }
 
-QList<RegisterRow> TransactionRepository::search(const QString &text, const TransactionSearchFilter &filter) const
+QList<RegisterRow> TransactionRepository::search(const QString &text, const TransactionSearchFilter &filter,
+                                                 QString *failure) const
 {
     const QString ftsQuery = text.isEmpty() ? QString() : buildFtsQuery(text);
     QString sql;
@@ -485,10 +487,22 @@ QList<RegisterRow> TransactionRepository::search(const QString &text, const Tran
 
     QList<RegisterRow> rows;
     QSqlQuery query = prepare(m_database->db(), sql, values);
-    if (!exec(query))
-        return rows;
-    while (query.next())
-        rows.append(TransactionReader::readRegisterRow(TransactionReader::QueryRow{query}));
+    // A statement that could not be prepared keeps its reason only until it is run.
+    if (query.lastError().type() == QSqlError::NoError && exec(query)) {
+        while (query.next())
+            rows.append(TransactionReader::readRegisterRow(TransactionReader::QueryRow{query}));
+    }
+    // A read that stops part of the way is no shorter list.
+    const QSqlError error = query.lastError();
+    if (error.type() != QSqlError::NoError) {
+        qWarning().noquote() << "Search failed:" << error.text();
+        if (failure) {
+            *failure = Database::Failure(error.nativeErrorCode().toInt(),
+                                         error.databaseText().isEmpty() ? error.text() : error.databaseText())
+                           .reason();
+        }
+        return {};
+    }
     return rows;
 }
 

@@ -79,7 +79,10 @@ public:
     QStringList idsAtMoment(const QString &accountId, const QDate &date, const QDateTime &createdAt) const;
     // Empty when the sum does not fit in an amount or cannot be read.
     std::optional<qint64> balance(const QString &accountId, int mode) const;
-    QList<RegisterRow> search(const QString &text, const TransactionSearchFilter &filter) const;
+    // When the rows cannot be read the list is empty and `failure`, when
+    // given, says why, for the user.
+    QList<RegisterRow> search(const QString &text, const TransactionSearchFilter &filter,
+                              QString *failure = nullptr) const;
     static QString buildFtsQuery(const QString &text);
     // The live payees of every account, each once, in order (exact text).
     QStringList distinctPayees() const;

@@ -267,6 +267,21 @@ Bitte entfernen Sie %1 und starten Sie Tallyra erneut.</translation>
     </message>
 </context>
 <context>
+    <name>BackupExporter</name>
+    <message>
+        <source>This is the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation>Dies ist die Datei, in der Tallyra Ihre Daten speichert. Eine Sicherung wird nie darüber gespeichert: Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>This is a journal of the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation>Dies ist ein Journal der Datei, in der Tallyra Ihre Daten speichert. Eine Sicherung wird nie darüber gespeichert: Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>This is the lock file of Tallyra&apos;s data folder. A backup is never saved over it: please choose another file.</source>
+        <translation>Dies ist die Sperrdatei des Datenordners von Tallyra. Eine Sicherung wird nie darüber gespeichert: Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+</context>
+<context>
     <name>BackupService</name>
     <message>
         <source>Failed to open ZIP archive</source>
@@ -803,6 +818,10 @@ Ihre Eingaben stehen noch im Formular.</translation>
     <message>
         <source>the data folder %1 was moved, replaced or removed while Tallyra was running</source>
         <translation>der Datenordner %1 wurde verschoben, ersetzt oder entfernt, während Tallyra lief</translation>
+    </message>
+    <message>
+        <source>the full path of the data file is %1 bytes long, longer than the %2 bytes the database can use; choose a data folder with a shorter path</source>
+        <translation>der vollständige Pfad der Datendatei ist %1 Byte lang, länger als die %2 Byte, die die Datenbank verwenden kann; wählen Sie einen Datenordner mit einem kürzeren Pfad</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2154,32 @@ Alle Buchungen, wiederkehrenden Einträge und der Abgleichsverlauf dieses Kontos
         <source>Quit Without Saving</source>
         <translation>Ohne Speichern beenden</translation>
     </message>
+    <message>
+        <source>Data File Unavailable</source>
+        <translation>Datendatei nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
+
+Quit Tallyra and start it again.</source>
+        <translation>Die Datendatei %1 wurde verschoben, ersetzt oder entfernt, während Tallyra lief, daher kann nichts mehr gespeichert werden.
+
+Beenden Sie Tallyra und starten Sie es erneut.</translation>
+        <source>Unsaved Transaction</source>
+        <translation>Nicht gespeicherte Buchung</translation>
+    </message>
+    <message>
+        <source>The transaction typed in the register is not saved. Save it before Tallyra closes?</source>
+        <translation>Die im Register eingegebene Buchung ist nicht gespeichert. Soll sie gespeichert werden, bevor Tallyra beendet wird?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -3257,6 +3302,10 @@ Ihre Eingaben sind noch im Formular.</translation>
     <message>
         <source>Loading transactions…</source>
         <translation>Buchungen werden geladen…</translation>
+    </message>
+    <message>
+        <source>The transaction you were editing (&quot;%1&quot;) is no longer in this register (deleted, moved or filtered out); what you typed into it was not saved.</source>
+        <translation>Die Buchung, die Sie bearbeitet haben („%1“), ist nicht mehr in diesem Register (gelöscht, verschoben oder herausgefiltert); Ihre Eingaben darin wurden nicht gespeichert.</translation>
     </message>
 </context>
 <context>

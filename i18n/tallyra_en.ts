@@ -249,6 +249,21 @@ Please remove %1 and start Tallyra again.</source>
     </message>
 </context>
 <context>
+    <name>BackupExporter</name>
+    <message>
+        <source>This is the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a journal of the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the lock file of Tallyra&apos;s data folder. A backup is never saved over it: please choose another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackupService</name>
     <message>
         <source>Failed to open ZIP archive</source>
@@ -749,6 +764,10 @@ Your entries are still in the form.</source>
     </message>
     <message>
         <source>the data folder %1 was moved, replaced or removed while Tallyra was running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the full path of the data file is %1 bytes long, longer than the %2 bytes the database can use; choose a data folder with a shorter path</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2042,6 +2061,29 @@ All transactions, recurring entries, and reconciliation history for this account
         <source>Quit Without Saving</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Data File Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
+
+Quit Tallyra and start it again.</source>
+        <source>Unsaved Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transaction typed in the register is not saved. Save it before Tallyra closes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -3116,6 +3158,10 @@ Your entries are still in the form.</source>
     <message>
         <source>Loading transactions…</source>
         <translation>Loading transactions…</translation>
+    </message>
+    <message>
+        <source>The transaction you were editing (&quot;%1&quot;) is no longer in this register (deleted, moved or filtered out); what you typed into it was not saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

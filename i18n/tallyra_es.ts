@@ -267,6 +267,21 @@ Elimine %1 y vuelva a iniciar Tallyra.</translation>
     </message>
 </context>
 <context>
+    <name>BackupExporter</name>
+    <message>
+        <source>This is the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation>Este es el archivo en el que Tallyra guarda sus datos. Una copia de seguridad nunca se guarda sobre él: elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>This is a journal of the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation>Este es un diario del archivo en el que Tallyra guarda sus datos. Una copia de seguridad nunca se guarda sobre él: elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>This is the lock file of Tallyra&apos;s data folder. A backup is never saved over it: please choose another file.</source>
+        <translation>Este es el archivo de bloqueo de la carpeta de datos de Tallyra. Una copia de seguridad nunca se guarda sobre él: elija otro archivo.</translation>
+    </message>
+</context>
+<context>
     <name>BackupService</name>
     <message>
         <source>Failed to open ZIP archive</source>
@@ -803,6 +818,10 @@ Sus datos siguen en el formulario.</translation>
     <message>
         <source>the data folder %1 was moved, replaced or removed while Tallyra was running</source>
         <translation>la carpeta de datos %1 se movió, se reemplazó o se eliminó mientras Tallyra estaba en ejecución</translation>
+    </message>
+    <message>
+        <source>the full path of the data file is %1 bytes long, longer than the %2 bytes the database can use; choose a data folder with a shorter path</source>
+        <translation>la ruta completa del archivo de datos tiene %1 bytes, más que los %2 bytes que la base de datos puede usar; elija una carpeta de datos con una ruta más corta</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2154,32 @@ Se quitarán todas las transacciones, entradas recurrentes e historial de concil
         <source>Quit Without Saving</source>
         <translation>Salir sin guardar</translation>
     </message>
+    <message>
+        <source>Data File Unavailable</source>
+        <translation>Archivo de datos no disponible</translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
+
+Quit Tallyra and start it again.</source>
+        <translation>El archivo de datos %1 se movió, se reemplazó o se eliminó mientras Tallyra estaba en ejecución, así que no se puede guardar nada más.
+
+Cierre Tallyra y vuelva a iniciarlo.</translation>
+        <source>Unsaved Transaction</source>
+        <translation>Transacción sin guardar</translation>
+    </message>
+    <message>
+        <source>The transaction typed in the register is not saved. Save it before Tallyra closes?</source>
+        <translation>La transacción escrita en el registro no está guardada. ¿Guardarla antes de que Tallyra se cierre?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -3257,6 +3302,10 @@ Sus datos siguen en el formulario.</translation>
     <message>
         <source>Loading transactions…</source>
         <translation>Cargando las transacciones…</translation>
+    </message>
+    <message>
+        <source>The transaction you were editing (&quot;%1&quot;) is no longer in this register (deleted, moved or filtered out); what you typed into it was not saved.</source>
+        <translation>La transacción que estaba editando («%1») ya no está en este registro (eliminada, movida o filtrada); lo que escribió en ella no se guardó.</translation>
     </message>
 </context>
 <context>

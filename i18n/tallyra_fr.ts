@@ -267,6 +267,21 @@ Supprimez %1 et relancez Tallyra.</translation>
     </message>
 </context>
 <context>
+    <name>BackupExporter</name>
+    <message>
+        <source>This is the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation>Ceci est le fichier dans lequel Tallyra conserve vos données. Une sauvegarde n&apos;est jamais enregistrée par-dessus : veuillez choisir un autre fichier.</translation>
+    </message>
+    <message>
+        <source>This is a journal of the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation>Ceci est un journal du fichier dans lequel Tallyra conserve vos données. Une sauvegarde n&apos;est jamais enregistrée par-dessus : veuillez choisir un autre fichier.</translation>
+    </message>
+    <message>
+        <source>This is the lock file of Tallyra&apos;s data folder. A backup is never saved over it: please choose another file.</source>
+        <translation>Ceci est le fichier de verrou du dossier de données de Tallyra. Une sauvegarde n&apos;est jamais enregistrée par-dessus : veuillez choisir un autre fichier.</translation>
+    </message>
+</context>
+<context>
     <name>BackupService</name>
     <message>
         <source>Failed to open ZIP archive</source>
@@ -803,6 +818,10 @@ Vos saisies sont toujours dans le formulaire.</translation>
     <message>
         <source>the data folder %1 was moved, replaced or removed while Tallyra was running</source>
         <translation>le dossier de données %1 a été déplacé, remplacé ou supprimé pendant que Tallyra était en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>the full path of the data file is %1 bytes long, longer than the %2 bytes the database can use; choose a data folder with a shorter path</source>
+        <translation>le chemin complet du fichier de données fait %1 octets, plus que les %2 octets que la base de données peut utiliser ; choisissez un dossier de données au chemin plus court</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2154,32 @@ Toutes les opérations, les écritures récurrentes et l&apos;historique des rap
         <source>Quit Without Saving</source>
         <translation>Quitter sans enregistrer</translation>
     </message>
+    <message>
+        <source>Data File Unavailable</source>
+        <translation>Fichier de données indisponible</translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
+
+Quit Tallyra and start it again.</source>
+        <translation>Le fichier de données %1 a été déplacé, remplacé ou supprimé pendant que Tallyra était en cours d&apos;exécution ; plus rien ne peut être enregistré.
+
+Quittez Tallyra et relancez-le.</translation>
+        <source>Unsaved Transaction</source>
+        <translation>Opération non enregistrée</translation>
+    </message>
+    <message>
+        <source>The transaction typed in the register is not saved. Save it before Tallyra closes?</source>
+        <translation>L’opération saisie dans le registre n’est pas enregistrée. L’enregistrer avant que Tallyra ne se ferme ?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -3257,6 +3302,10 @@ Vos saisies sont toujours dans le formulaire.</translation>
     <message>
         <source>Loading transactions…</source>
         <translation>Chargement des transactions…</translation>
+    </message>
+    <message>
+        <source>The transaction you were editing (&quot;%1&quot;) is no longer in this register (deleted, moved or filtered out); what you typed into it was not saved.</source>
+        <translation>L’opération que vous modifiiez (« %1 ») n’est plus dans ce registre (supprimée, déplacée ou filtrée) ; ce que vous y aviez saisi n’a pas été enregistré.</translation>
     </message>
 </context>
 <context>

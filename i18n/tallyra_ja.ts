@@ -267,6 +267,21 @@ Please remove %1 and start Tallyra again.</source>
     </message>
 </context>
 <context>
+    <name>BackupExporter</name>
+    <message>
+        <source>This is the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation>これは Tallyra がデータを保存しているファイルです。バックアップでこのファイルを上書きすることはありません。別のファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>This is a journal of the file Tallyra keeps your data in. A backup is never saved over it: please choose another file.</source>
+        <translation>これは Tallyra がデータを保存しているファイルのジャーナルです。バックアップでこのファイルを上書きすることはありません。別のファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>This is the lock file of Tallyra&apos;s data folder. A backup is never saved over it: please choose another file.</source>
+        <translation>これは Tallyra のデータフォルダーのロックファイルです。バックアップでこのファイルを上書きすることはありません。別のファイルを選択してください。</translation>
+    </message>
+</context>
+<context>
     <name>BackupService</name>
     <message>
         <source>Failed to open ZIP archive</source>
@@ -803,6 +818,10 @@ Your entries are still in the form.</source>
     <message>
         <source>the data folder %1 was moved, replaced or removed while Tallyra was running</source>
         <translation>Tallyra の実行中にデータフォルダー %1 が移動、置き換え、または削除されました</translation>
+    </message>
+    <message>
+        <source>the full path of the data file is %1 bytes long, longer than the %2 bytes the database can use; choose a data folder with a shorter path</source>
+        <translation>データファイルのフルパスは %1 バイトで、データベースが扱える %2 バイトを超えています。より短いパスのデータフォルダーを選んでください</translation>
     </message>
 </context>
 <context>
@@ -2125,6 +2144,32 @@ All transactions, recurring entries, and reconciliation history for this account
         <source>Quit Without Saving</source>
         <translation>保存せずに終了</translation>
     </message>
+    <message>
+        <source>Data File Unavailable</source>
+        <translation>データファイルを利用できません</translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
+
+Quit Tallyra and start it again.</source>
+        <translation>Tallyra の実行中にデータファイル %1 が移動、置き換え、または削除されたため、これ以上保存できません。
+
+Tallyra を終了して、もう一度起動してください。</translation>
+        <source>Unsaved Transaction</source>
+        <translation>未保存の取引</translation>
+    </message>
+    <message>
+        <source>The transaction typed in the register is not saved. Save it before Tallyra closes?</source>
+        <translation>登録簿に入力した取引は保存されていません。Tallyra を終了する前に保存しますか?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>破棄(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -3245,6 +3290,10 @@ Your entries are still in the form.</source>
     <message>
         <source>Loading transactions…</source>
         <translation>取引を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>The transaction you were editing (&quot;%1&quot;) is no longer in this register (deleted, moved or filtered out); what you typed into it was not saved.</source>
+        <translation>編集中の取引(「%1」)はこの登録簿にありません(削除、移動、または絞り込みで除外されました)。入力した内容は保存されませんでした。</translation>
     </message>
 </context>
 <context>

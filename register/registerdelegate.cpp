@@ -30,6 +30,14 @@ namespace {
 const char kEditorRowProperty[] = "lumoRegisterEditorRow";
 const char kCategoryIdProperty[] = "_lumoCategoryId";
 
+// The buffer's text in an editor that may show it already (the typing
+// goes into the buffer as it is typed): the cursor and selection stay.
+void showText(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
 void markEditor(QWidget *editor, int row)
 {
     editor->setProperty(kEditorRowProperty, row);
@@ -108,20 +116,12 @@ bool RegisterDelegate::eventFilter(QObject *object, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(object);
     if (widget && editorRow(widget) < 0)
         return false;
-    if (widget && event->type() == QEvent::FocusOut && keepsEditorOpen(widget, static_cast<QFocusEvent *>(event)))
+    // The focus leaving an editor is no step of the person's (the wheel, a
+    // menu, a question, another window): the editor stays open and the
+    // table hands it the keys when they come back.
+    if (event->type() == QEvent::FocusOut)
         return false;
     return QStyledItemDelegate::eventFilter(object, event);
-}
-
-bool RegisterDelegate::keepsEditorOpen(const QWidget *editor, const QFocusEvent *event)
-{
-    // The window losing or regaining the activation, or the completion list
-    // taking the keys, is no step of the person's: writing and closing the
-    // editor then would hand the next keys to a new editor that starts over.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
-        return true;
-    const QWidget *focus = QApplication::focusWidget();
-    return !focus || focus->window() != editor->window();
 }
 
 void RegisterDelegate::takeBackCommand(QObject *watched, const QKeyEvent *event)
@@ -146,10 +146,6 @@ void RegisterDelegate::takeBackCommand(QObject *watched, const QKeyEvent *event)
         Q_EMIT editInDialogRequested();
         return;
     }
-    // Deleting closes the editor unwritten; what was typed stays in the row
-    // when the deletion is not confirmed.
-    if (event->key() == Qt::Key_D)
-        Q_EMIT commitData(editor);
     // Later, as the table's own key: a dialog must not open inside the
     // editor's key handling, which may delete the editor.
     QCoreApplication::postEvent(view->viewport(),
@@ -251,7 +247,42 @@ QWidget *RegisterDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     if (!isPayeeMemoEditor(editor))
         editor->setFocusPolicy(Qt::ClickFocus);
     markEditor(editor, index.row());
+    keepTypingInBuffer(editor, registerModel(index.model()), index.column());
     return editor;
+}
+
+void RegisterDelegate::keepTypingInBuffer(QWidget *editor, RegisterModel *model, int column)
+{
+    if (!model)
+        return;
+    // Every change goes into the buffer at once: the typing outlives an
+    // editor closed by anything but the person, and a new editor on the
+    // cell shows it again.
+    if (auto *date = qobject_cast<SmartDateEdit *>(editor)) {
+        connect(date, &QLineEdit::textChanged, model,
+            [model, date] { model->setBufferText(RegisterModel::DateColumn, entryDateText(date->parsedDate())); });
+        return;
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        const auto keep = [model, combo] {
+            model->setBufferText(RegisterModel::CategoryColumn, combo->currentText());
+            model->buffer().categoryId = categoryIdOfShownText(combo);
+        };
+        connect(combo, &QComboBox::editTextChanged, model, keep);
+        connect(combo, &QComboBox::currentIndexChanged, model, keep);
+        return;
+    }
+    if (isPayeeMemoEditor(editor)) {
+        for (const char *name : {"payeeEdit", "memoEdit"}) {
+            if (auto *line = editor->findChild<QLineEdit *>(QLatin1String(name)))
+                keepTypingInBuffer(line, model,
+                    qstrcmp(name, "memoEdit") == 0 ? RegisterModel::MemoColumn : RegisterModel::PayeeColumn);
+        }
+        return;
+    }
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        connect(line, &QLineEdit::textChanged, model,
+            [model, column](const QString &text) { model->setBufferText(column, text); });
 }
 
 void RegisterDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
@@ -265,9 +296,9 @@ void RegisterDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
     }
     if (isPayeeMemoEditor(editor)) {
         if (auto *payee = editor->findChild<QLineEdit *>(QStringLiteral("payeeEdit")))
-            payee->setText(text);
+            showText(payee, text);
         if (auto *memo = editor->findChild<QLineEdit *>(QStringLiteral("memoEdit")))
-            memo->setText(index.sibling(index.row(), RegisterModel::MemoColumn).data(Qt::EditRole).toString());
+            showText(memo, index.sibling(index.row(), RegisterModel::MemoColumn).data(Qt::EditRole).toString());
         return;
     }
     if (auto *combo = qobject_cast<RegisterComboBox *>(editor)) {
@@ -284,7 +315,7 @@ void RegisterDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
         return;
     }
     if (auto *edit = qobject_cast<QLineEdit *>(editor))
-        edit->setText(text);
+        showText(edit, text);
 }
 
 void RegisterDelegate::storeCategoryChoice(QWidget *editor, RegisterModel *model, const QModelIndex &index)

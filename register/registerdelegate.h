@@ -6,7 +6,6 @@
 #include <QStyledItemDelegate>
 
 class AppState;
-class QFocusEvent;
 class QKeyEvent;
 class QStringListModel;
 class RegisterModel;
@@ -61,9 +60,9 @@ Q_SIGNALS:
     void editInDialogRequested();
 
 private:
-    // True when the editor loses the focus to something other than the
-    // person's step away from it: the window's activation, a popup, nothing.
-    static bool keepsEditorOpen(const QWidget *editor, const QFocusEvent *event);
+    // Writes what is typed into the editor into the model's buffer as it
+    // is typed.
+    static void keepTypingInBuffer(QWidget *editor, RegisterModel *model, int column);
     // Hands a register key pressed in an editor or its completion list to
     // the table.
     void takeBackCommand(QObject *watched, const QKeyEvent *event);

@@ -47,7 +47,7 @@ bool RegisterLoader::isReading() const
 
 void RegisterLoader::load(const QString &accountId, bool reload)
 {
-    ++m_readsBegun;
+    m_shown.readBegun();
     read(accountId, reload);
     noteReading();
 }
@@ -93,6 +93,8 @@ void RegisterLoader::clear()
     m_reader->stop();
     m_model->setRows({});
     m_holdsAccount = false;
+    // No rows are listed, so none is stale.
+    m_shown.readBegun();
     noteReading();
 }
 
@@ -126,6 +128,7 @@ bool RegisterLoader::showLocalChange(const QList<Transaction> &before, const QSt
         m_changes.append({before, written});
     if (m_holdsAccount && m_model->touchesOnlyHeldRows(before, *after))
         m_model->applyChanges(before, *after);
+    m_shown.ownWriteShown();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/transaction.h"
 #include "register/registerreader.h"
+#include "register/shownchanges.h"
 
 #include <QList>
 #include <QObject>
@@ -38,9 +39,9 @@ public:
     // True while none of the account's rows, nor its sums, are listed yet:
     // they are being read or wait to be listed.
     bool awaitsRows() const { return !m_holdsAccount && isReading(); }
-    // The reads begun so far, counted: a read begun after a change was
-    // stored shows it, one begun before may not.
-    quint64 readsBegun() const { return m_readsBegun; }
+    // Which changes announced for the account the rows show: every read
+    // begun, and every change put in place here, is counted in.
+    ShownChanges &shownChanges() { return m_shown; }
     // Shows rows the register has just written: `before` as they were
     // shown, `ids` the transactions written (other accounts' are left
     // out). False when what was written cannot be read back.
@@ -92,6 +93,6 @@ private:
     QList<Change> m_changes;
     RegisterReader::Rows m_waiting;
     std::function<bool()> m_mayReplace;
-    quint64 m_readsBegun = 0;
+    ShownChanges m_shown;
     bool m_reading = false;
 };

@@ -351,8 +351,16 @@ bool RegisterModel::setData(const QModelIndex &index, const QVariant &value, int
 {
     if (role != Qt::EditRole || !index.isValid())
         return false;
-    const QString text = value.toString();
-    switch (index.column()) {
+    if (index.column() >= BalanceColumn)
+        return true;
+    setBufferText(index.column(), value.toString());
+    Q_EMIT dataChanged(index, index);
+    return true;
+}
+
+void RegisterModel::setBufferText(int column, const QString &text)
+{
+    switch (column) {
     case DateColumn:
         m_buffer.date = text;
         break;
@@ -382,10 +390,8 @@ bool RegisterModel::setData(const QModelIndex &index, const QVariant &value, int
         m_buffer.clearedMark = text;
         break;
     default:
-        return true;
+        break;
     }
-    Q_EMIT dataChanged(index, index);
-    return true;
 }
 
 void RegisterModel::sort(int column, Qt::SortOrder order)
@@ -453,9 +459,22 @@ void RegisterModel::restoreEditedRow(const EditedRow &edited)
     // typing takes up the transaction as it is now stored.
     m_editingRow = edited.existing ? viewRowOfTransaction(edited.id) : -1;
     if (edited.existing && m_editingRow < 0)
-        resetNewRow();
+        dropEdit(edited.typed);
     else if (edited.existing && !edited.typed)
         beginEdit(rowAt(m_editingRow));
+}
+
+void RegisterModel::dropEdit(bool typed)
+{
+    if (typed) {
+        // Told once the rows are in place, outside the change of every row.
+        const QString payee = !m_buffer.payee.trimmed().isEmpty() || !m_editedCopy
+            ? m_buffer.payee.trimmed()
+            : m_editedCopy->row.transaction.payee;
+        QMetaObject::invokeMethod(this, [this, payee] { Q_EMIT editedTransactionGone(payee); },
+            Qt::QueuedConnection);
+    }
+    resetNewRow();
 }
 
 void RegisterModel::setRows(QList<RegisterRow> rows)
@@ -695,17 +714,43 @@ void RegisterModel::setEditingRow(int row)
         refreshRow(newRowPosition());
 }
 
+bool RegisterModel::isTypedInto() const
+{
+    const int index = m_editingRow >= 0 ? listIndex(m_editingRow) : -1;
+    if (index >= 0)
+        return !(m_buffer == bufferAsBegun(m_rows[m_order[index]]));
+    if (m_editingRow >= 0 || !m_showNewRow)
+        return false;
+    EditBuffer blank = m_buffer;
+    blankNewRow(blank);
+    return !(m_buffer == blank);
+}
+
+void RegisterModel::discardTyping()
+{
+    const int index = m_editingRow >= 0 ? listIndex(m_editingRow) : -1;
+    if (index < 0)
+        return;
+    m_buffer = bufferAsBegun(m_rows[m_order[index]]);
+    refreshRow(m_editingRow);
+}
+
 void RegisterModel::resetNewRow()
 {
-    m_buffer.date = m_buffer.lastDate.isEmpty() ? entryDateText(QDate::currentDate()) : m_buffer.lastDate;
-    m_buffer.checkNumber.clear();
-    m_buffer.payee.clear();
-    m_buffer.memo.clear();
-    m_buffer.category.clear();
-    m_buffer.categoryId.clear();
-    m_buffer.payment.clear();
-    m_buffer.deposit.clear();
-    m_buffer.clearedMark.clear();
+    blankNewRow(m_buffer);
+}
+
+void RegisterModel::blankNewRow(EditBuffer &buffer)
+{
+    buffer.date = buffer.lastDate.isEmpty() ? entryDateText(QDate::currentDate()) : buffer.lastDate;
+    buffer.checkNumber.clear();
+    buffer.payee.clear();
+    buffer.memo.clear();
+    buffer.category.clear();
+    buffer.categoryId.clear();
+    buffer.payment.clear();
+    buffer.deposit.clear();
+    buffer.clearedMark.clear();
 }
 
 void RegisterModel::loadRowForEditing(int viewRow, const QString &categoryText)
@@ -745,8 +790,18 @@ void RegisterModel::takeOwnWrite(const Transaction &written)
 {
     if (!m_editedCopy || m_editedCopy->row.transaction.id != written.id)
         return;
+    const EditBuffer before = bufferFor(m_editedCopy->row);
     m_editedCopy->row.transaction = written;
-    m_buffer.clearedMark = bufferFor(m_editedCopy->row).clearedMark;
+    const EditBuffer after = bufferFor(m_editedCopy->row);
+    m_buffer.clearedMark = after.clearedMark;
+    // The write may have made a transfer pair whole: an amount or date
+    // nobody typed over follows it.
+    if (m_buffer.payment == before.payment && m_buffer.deposit == before.deposit) {
+        m_buffer.payment = after.payment;
+        m_buffer.deposit = after.deposit;
+    }
+    if (m_buffer.date == before.date)
+        m_buffer.date = after.date;
 }
 
 RegisterModel::EditBuffer RegisterModel::bufferFor(const RegisterRow &row) const
@@ -1204,7 +1259,7 @@ void RegisterModel::applyChanges(const QList<Transaction> &before, const QList<R
         && m_rows[editedRecord].transaction.id == editedId && listed(editedRecord);
     if (editedRecord >= 0 && !stillEdited) {
         m_editingRow = -1;
-        resetNewRow();
+        dropEdit(typed);
     } else if (stillEdited) {
         m_editingRow = displayIndexOf(editedRecord) + viewOffset();
         if (!typed)

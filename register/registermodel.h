@@ -162,6 +162,12 @@ public:
     int editingRow() const { return m_editingRow; }
     void setEditingRow(int row);
     void resetNewRow();
+    // True when the buffer holds typing: the row under edit differs from
+    // the row as its edit began, or the new row from a blank one.
+    bool isTypedInto() const;
+    // The row under edit goes back to the row as its edit began; the next
+    // rows listed begin its edit again from what is stored.
+    void discardTyping();
     void loadRowForEditing(int viewRow, const QString &categoryText);
 
     // The existing row under edit as it stood when its edit began, with the
@@ -187,6 +193,9 @@ public:
     const EditBuffer &buffer() const { return m_buffer; }
     // The buffer text shown in a column 0 to 7.
     QString bufferText(int column) const;
+    // Puts typing into the buffer slot of a column 0 to 7 without telling
+    // the views: the cell's open editor shows it already.
+    void setBufferText(int column, const QString &text);
     // Notifies views that every cell of a row changed.
     void refreshRow(int viewRow);
 
@@ -223,6 +232,11 @@ public:
 
 Q_SIGNALS:
     void sortChanged(int column, Qt::SortOrder order);
+    // The transaction of the row under edit is no longer listed (deleted,
+    // moved to another account or filtered out), and what was typed into
+    // it is let go; `payee` names the row as typed, or as stored when no
+    // payee was typed.
+    void editedTransactionGone(const QString &payee);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -270,6 +284,10 @@ private:
     };
     EditedRow editedRow() const;
     void restoreEditedRow(const EditedRow &edited);
+    // Leaves the row under edit whose transaction went away; its typing
+    // is announced as lost.
+    void dropEdit(bool typed);
+    static void blankNewRow(EditBuffer &buffer);
     void emitAllRowsChanged(const QList<int> &roles);
     // The view row of the first row not read yet.
     int pendingViewRow() const;

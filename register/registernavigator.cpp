@@ -308,7 +308,7 @@ void RegisterNavigator::commitOpenEditor()
     QWidget *editor = m_table->openEditor();
     if (!editor || !current.isValid())
         return;
-    m_delegate->setModelData(editor, m_model, current);
+    m_table->writeOpenEditor();
     if (RegisterDelegate::isPayeeMemoEditor(editor))
         Q_EMIT m_delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }

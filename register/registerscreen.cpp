@@ -182,6 +182,7 @@ void RegisterScreen::connectSignals()
     connect(m_navigator, &RegisterNavigator::deleteRequested, this, &RegisterScreen::deleteCurrentRow);
     connect(m_navigator, &RegisterNavigator::memorizeRequested, this, &RegisterScreen::memorizeRow);
     connect(m_navigator, &RegisterNavigator::toggleClearedRequested, this, &RegisterScreen::toggleClearedAt);
+    connect(m_model, &RegisterModel::editedTransactionGone, this, &RegisterScreen::showEditedTransactionGone);
 }
 
 // ---- Keys and fields: the navigator's, offered under the screen's names ----
@@ -440,17 +441,22 @@ Transaction RegisterScreen::transactionAt(int row) const
 
 // ---- Commit ----------------------------------------------------------------
 
-void RegisterScreen::restoreCurrentCell(const QModelIndex &index)
+void RegisterScreen::returnToRowUnderEdit(int column)
 {
-    if (index.isValid())
-        m_table->setCurrentIndex(index);
+    const int row = m_model->editingRow() >= 0 ? m_model->editingRow() : m_model->newRowPosition();
+    if (row >= 0 && row < m_model->rowCount())
+        m_table->setCurrentIndex(m_model->index(row, column));
 }
 
 void RegisterScreen::commitCurrentRow()
 {
+    commitRow();
+}
+
+bool RegisterScreen::commitRow()
+{
     const QModelIndex current = m_table->currentIndex();
-    if (QWidget *editor = m_table->openEditor(); editor && current.isValid())
-        m_delegate->setModelData(editor, m_model, current);
+    m_table->writeOpenEditor();
     m_table->setCurrentIndex(QModelIndex());
 
     const int editingRow = m_model->editingRow();
@@ -460,18 +466,17 @@ void RegisterScreen::commitCurrentRow()
     const RegisterCommitBuilder::Commit commit = isNew
         ? builder.build(*m_model)
         : builder.build(*m_model, edited.row.transaction, edited.partner);
+    // Without a current cell (the command came from elsewhere) none is made.
+    const int column = current.isValid() ? current.column() : -1;
     if (!showRefusal(commit)) {
         // The cell that holds the unknown category is where to fix it.
-        if (commit.refusal == RegisterCommitBuilder::Refusal::CategoryUnknown)
-            restoreCurrentCell(m_model->index(isNew ? m_model->newRowPosition() : editingRow,
-                RegisterModel::CategoryColumn));
-        else
-            restoreCurrentCell(current);
-        return;
+        if (column >= 0)
+            returnToRowUnderEdit(commit.refusal == RegisterCommitBuilder::Refusal::CategoryUnknown
+                    ? int(RegisterModel::CategoryColumn)
+                    : column);
+        return false;
     }
-    const bool saved = isNew ? commitNewRow(builder, commit) : commitEditedRow(builder, commit);
-    if (!saved)
-        restoreCurrentCell(current);
+    return isNew ? commitNewRow(builder, commit, column) : commitEditedRow(builder, commit, column);
 }
 
 bool RegisterScreen::showRefusal(const RegisterCommitBuilder::Commit &commit)
@@ -507,11 +512,15 @@ bool RegisterScreen::showRefusal(const RegisterCommitBuilder::Commit &commit)
     return false;
 }
 
-bool RegisterScreen::commitNewRow(const RegisterCommitBuilder &builder, const RegisterCommitBuilder::Commit &commit)
+bool RegisterScreen::commitNewRow(const RegisterCommitBuilder &builder, const RegisterCommitBuilder::Commit &commit,
+    int column)
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     const WriteResult result = builder.write(commit);
     if (result != WriteResult::Written) {
         // The typed row stays as it is: a new row has nothing stored to go stale.
+        if (column >= 0)
+            returnToRowUnderEdit(column);
         if (!WriteResultPrompt::reportRefusal(result, WriteResultPrompt::Subject::Transaction, this))
             showStatus(tr("The transaction could not be saved: %1. Your entries are still in the row.")
                            .arg(m_app->database()->lastFailure().reason()),
@@ -529,8 +538,10 @@ bool RegisterScreen::commitNewRow(const RegisterCommitBuilder &builder, const Re
     return true;
 }
 
-bool RegisterScreen::commitEditedRow(const RegisterCommitBuilder &builder, const RegisterCommitBuilder::Commit &commit)
+bool RegisterScreen::commitEditedRow(const RegisterCommitBuilder &builder, const RegisterCommitBuilder::Commit &commit,
+    int column)
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     const int editingRow = m_model->editingRow();
     if (!m_model->isTransactionRow(editingRow))
         return false;
@@ -543,33 +554,64 @@ bool RegisterScreen::commitEditedRow(const RegisterCommitBuilder &builder, const
         return true;
     }
     if (stored.id.isEmpty()) {
+        if (column >= 0)
+            returnToRowUnderEdit(column);
         UserPrompts::current()->information(this, tr("Opening Balance"),
             tr("This account's opening balance is held on the account itself.\n\nSet it in the account's settings."));
         return false;
     }
     const WriteResult result = builder.write(commit);
-    if (result == WriteResult::Failed) {
+    if (result == WriteResult::Written) {
+        m_model->setEditingRow(-1);
+        m_model->resetNewRow();
+        showLocalChange({stored}, {commit.transaction.id, stored.transferLinkId, commit.transaction.transferLinkId});
+        const int below = editingRow + 1;
+        if (below < m_model->rowCount())
+            m_table->setCurrentIndex(m_model->index(below, RegisterModel::DateColumn));
+        return true;
+    }
+    // What was typed over a row changed elsewhere was typed against values
+    // that no longer hold: its edit begins again from what is stored. Any
+    // other refusal is not about the typed values, which stay. Either way
+    // the cursor stays on the transaction, wherever the reload lists it.
+    if (result == WriteResult::ChangedElsewhere)
+        m_model->discardTyping();
+    if (column >= 0)
+        returnToRowUnderEdit(column);
+    if (!WriteResultPrompt::reportRefusal(result, WriteResultPrompt::Subject::Transaction, this)) {
         showStatus(tr("The transaction could not be saved: %1. Your entries are still in the row.")
                        .arg(m_app->database()->lastFailure().reason()),
             5000);
         return false;
     }
-    if (result != WriteResult::Written) {
-        // What is stored now is shown; what was typed over the old copy is
-        // let go, as it was typed against values that no longer hold.
-        WriteResultPrompt::reportRefusal(result, WriteResultPrompt::Subject::Transaction, this);
-        m_model->setEditingRow(-1);
-        m_model->resetNewRow();
-        reload();
-        return false;
-    }
+    reload();
+    return false;
+}
+
+void RegisterScreen::showEditedTransactionGone(const QString &payee)
+{
+    showStatus(tr("The transaction you were editing (\"%1\") is no longer in this register (deleted, moved or "
+                  "filtered out); what you typed into it was not saved.")
+                   .arg(payee),
+        10000);
+}
+
+bool RegisterScreen::hasTyping() const
+{
+    return !m_accountId.isEmpty() && m_model->isTypedInto();
+}
+
+bool RegisterScreen::saveTyping()
+{
+    return commitRow();
+}
+
+void RegisterScreen::discardTyping()
+{
+    m_navigator->closeOpenEditor(false);
     m_model->setEditingRow(-1);
     m_model->resetNewRow();
-    showLocalChange({stored}, {commit.transaction.id, stored.transferLinkId, commit.transaction.transferLinkId});
-    const int below = editingRow + 1;
-    if (below < m_model->rowCount())
-        m_table->setCurrentIndex(m_model->index(below, RegisterModel::DateColumn));
-    return true;
+    m_model->refreshRow(m_model->newRowPosition());
 }
 
 // ---- Row commands ----------------------------------------------------------
@@ -594,19 +636,29 @@ void RegisterScreen::deleteCurrentRow()
 
 void RegisterScreen::deleteRow(int row)
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     if (!m_model->isTransactionRow(row))
         return;
-    m_navigator->closeOpenEditor(false);
-    // Reloaded when nothing was deleted: the row may have changed while asked.
+    // Asked with the cell still open: answered No, the typing goes on where
+    // it stopped. Reloaded then, as the row may have changed while asked.
     const Transaction transaction = transactionAt(row);
-    if (TransactionActions::confirmDelete(m_app, transaction, this))
-        showLocalChange({transaction}, {transaction.id, transaction.transferLinkId});
-    else
+    if (!TransactionActions::confirmDelete(m_app, transaction, this)) {
         reload();
+        return;
+    }
+    // The typing into the deleted row goes with it.
+    const int editingRow = m_model->editingRow();
+    if (editingRow >= 0 && m_model->rowAt(editingRow).transaction.id == transaction.id) {
+        m_navigator->closeOpenEditor(false);
+        m_model->setEditingRow(-1);
+        m_model->resetNewRow();
+    }
+    showLocalChange({transaction}, {transaction.id, transaction.transferLinkId});
 }
 
 void RegisterScreen::duplicateRow(int row)
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     if (!isStoredTransactionRow(row))
         return;
     m_navigator->closeOpenEditor(false);
@@ -619,6 +671,7 @@ void RegisterScreen::duplicateRow(int row)
 
 void RegisterScreen::editRowInDialog(int row)
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     if (!isStoredTransactionRow(row))
         return;
     const Transaction stored = transactionAt(row);
@@ -645,6 +698,7 @@ void RegisterScreen::editRowInDialog(int row)
 
 void RegisterScreen::editSplitsForRow(int row)
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     if (!isStoredTransactionRow(row))
         return;
     m_navigator->closeOpenEditor(false);
@@ -693,6 +747,7 @@ void RegisterScreen::toggleClearedAt(int row)
 
 bool RegisterScreen::flipClearedOf(const Transaction &listed, bool evenReconciled)
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     // The row being typed in keeps its typing: the mark is written over the
     // row as its edit read it, and its edit goes on from the row as written.
     const RegisterModel::EditedCopy edited = m_model->editedCopy();
@@ -784,6 +839,7 @@ void RegisterScreen::newTransactionDialog()
 
 void RegisterScreen::presentNewTransactionDialog(const Transaction *seed, bool seedFromInlineRow)
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     if (m_accountId.isEmpty())
         return;
     m_navigator->closeOpenEditor(false);
@@ -798,6 +854,7 @@ void RegisterScreen::presentNewTransactionDialog(const Transaction *seed, bool s
 
 void RegisterScreen::editNewRowInDialog()
 {
+    const ShownChanges::OwnWrite ownWrite(m_loader->shownChanges());
     commitOpenEditor();
     const Transaction seed = m_model->newRowTransaction(m_accountId);
     if (m_accountId.isEmpty())

@@ -3,6 +3,7 @@
 #include "data/account.h"
 #include "data/transaction.h"
 #include "register/registercommitbuilder.h"
+#include "register/registeredit.h"
 #include "register/registerfilter.h"
 #include "register/registerplace.h"
 
@@ -58,6 +59,8 @@ public:
     void showStatus(const QString &text, int milliseconds);
 
     RegisterModel *model() const { return m_model; }
+    // The cell the person has open for typing.
+    RegisterEdit &edit() { return m_edit; }
     RegisterTableView *table() const { return m_table; }
     RegisterDelegate *delegate() const { return m_delegate; }
     RegisterFilter filter() const { return m_filter; }
@@ -82,6 +85,15 @@ public:
 
     // Inside the two-line payee/memo editor Tab goes payee, memo, next cell.
     bool focusNextPrevChild(bool next) override;
+
+    // What the person typed and has not saved, for a command that must say
+    // what becomes of it (closing the window).
+    bool hasTyping() const;
+    // Saves the typing as Ctrl+Return does; false when it was refused or
+    // failed, which the register then says.
+    bool saveTyping();
+    // Lets the typing go: the row under edit shows what is stored.
+    void discardTyping();
 
 Q_SIGNALS:
     void newTransactionRequested(const QString &accountId);
@@ -130,11 +142,18 @@ private:
     // A copy of the row's transaction (empty for other rows): prompts run
     // event loops in which a reload replaces the rows.
     Transaction transactionAt(int row) const;
-    void restoreCurrentCell(const QModelIndex &index);
+    // Makes the cell in this column of the row under edit current again,
+    // found where it is listed now.
+    void returnToRowUnderEdit(int column);
+    // Writes the row under edit; false when refused or failed.
+    bool commitRow();
     // Shows why the row cannot be written; true when it can.
     bool showRefusal(const RegisterCommitBuilder::Commit &commit);
-    bool commitNewRow(const RegisterCommitBuilder &builder, const RegisterCommitBuilder::Commit &commit);
-    bool commitEditedRow(const RegisterCommitBuilder &builder, const RegisterCommitBuilder::Commit &commit);
+    bool commitNewRow(const RegisterCommitBuilder &builder, const RegisterCommitBuilder::Commit &commit, int column);
+    bool commitEditedRow(const RegisterCommitBuilder &builder, const RegisterCommitBuilder::Commit &commit,
+        int column);
+    // Tells that the transaction typed into went away meanwhile.
+    void showEditedTransactionGone(const QString &payee);
     // The row's category text when it names no chosen category, else empty.
     QString typedCategoryText() const;
 
@@ -142,6 +161,7 @@ private:
     QString m_accountId;
     RegisterFilter m_filter;
     bool m_reloadPending = false;
+    RegisterEdit m_edit;
     RegisterPlace m_replacedPlace;
     // Up to this many rows are sorted here, at once.
     static constexpr int kSortHereRows = 20000;

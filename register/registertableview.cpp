@@ -1,13 +1,19 @@
 #include "register/registertableview.h"
 
 #include "register/registerdelegate.h"
+#include "register/registeredit.h"
 #include "register/registermodel.h"
 #include "register/registerscreen.h"
 
+#include "register/smartdateedit.h"
+
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 RegisterTableView::RegisterTableView(RegisterScreen *screen, QWidget *parent)
     : QTableView(parent)
@@ -20,16 +26,127 @@ void RegisterTableView::detachScreen()
     m_screen = nullptr;
 }
 
+const RegisterModel *RegisterTableView::registerModel() const
+{
+    return qobject_cast<const RegisterModel *>(model());
+}
+
+bool RegisterTableView::isEditing() const
+{
+    return state() == EditingState || (m_screen && m_screen->edit().isCellOpen());
+}
+
 QWidget *RegisterTableView::openEditor() const
 {
-    if (state() != EditingState)
+    if (!m_screen || !registerModel())
         return nullptr;
-    const QList<QWidget *> children = viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *child : children) {
-        if (RegisterDelegate::editorRow(child) >= 0 && !child->isHidden())
-            return child;
+    const QModelIndex cell = m_screen->edit().cellIndex(*registerModel());
+    return cell.isValid() ? indexWidget(cell) : nullptr;
+}
+
+QWidget *RegisterTableView::showOpenCell()
+{
+    if (!m_screen || !registerModel() || !m_screen->edit().isCellOpen())
+        return nullptr;
+    if (QWidget *editor = openEditor())
+        return editor;
+    const QModelIndex cell = m_screen->edit().cellIndex(*registerModel());
+    if (cell.isValid()) {
+        // The row stays the row under edit; the editor shows the typing
+        // kept in the buffer.
+        setCurrentIndex(cell);
+        QTableView::edit(cell);
+        if (QWidget *editor = openEditor()) {
+            continueTyping(editor);
+            return editor;
+        }
     }
+    // Its row went away (the model tells what became of the typing), or
+    // the cell takes no typing any more.
+    m_screen->edit().closeCell(nullptr, false);
+    m_screen->editorClosed();
     return nullptr;
+}
+
+void RegisterTableView::continueTyping(QWidget *editor)
+{
+    // A new editor selects its text for typing over it; this one goes on
+    // after what was typed. The date field selects its text after every key.
+    QWidget *focus = editor;
+    while (focus->focusProxy())
+        focus = focus->focusProxy();
+    auto *line = qobject_cast<QLineEdit *>(focus);
+    if (auto *combo = qobject_cast<QComboBox *>(focus))
+        line = combo->lineEdit();
+    if (line && !qobject_cast<SmartDateEdit *>(line)) {
+        line->deselect();
+        line->end(false);
+    }
+}
+
+void RegisterTableView::reset()
+{
+    QTableView::reset();
+    // Once the view has taken the new rows in; a reload puts the cursor
+    // back itself before then.
+    if (m_screen)
+        QTimer::singleShot(0, this, [this] { returnToRowUnderEdit(); });
+}
+
+void RegisterTableView::returnToRowUnderEdit()
+{
+    // Without a current cell the view would make its first row current when
+    // it next takes the focus, and that row the row under edit: the typing
+    // would go into another transaction.
+    const RegisterModel *rows = registerModel();
+    if (!currentIndex().isValid() && rows) {
+        const int row = rows->editingRow() >= 0 ? rows->editingRow()
+            : rows->isTypedInto()              ? rows->newRowPosition()
+                                               : -1;
+        const int column = m_screen->edit().isCellOpen() ? m_screen->edit().column() : m_currentColumn;
+        if (row >= 0 && row < rows->rowCount())
+            setCurrentIndex(rows->index(row, column));
+    }
+    showOpenCell();
+}
+
+void RegisterTableView::writeOpenEditor()
+{
+    if (QWidget *editor = openEditor())
+        commitData(editor);
+}
+
+void RegisterTableView::commitData(QWidget *editor)
+{
+    QTableView::commitData(editor);
+    if (m_screen && registerModel())
+        m_screen->edit().cellWritten(*registerModel());
+}
+
+void RegisterTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // The view closes an open editor itself; a cell whose editor is away
+    // (to be shown again) is left here.
+    QTableView::currentChanged(current, previous);
+    if (current.isValid())
+        m_currentColumn = current.column();
+    if (m_screen && registerModel() && m_screen->edit().isCellOpen()
+        && current != m_screen->edit().cellIndex(*registerModel()))
+        closeCell(false);
+}
+
+bool RegisterTableView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (!m_screen || !registerModel() || openEditor() || index == m_screen->edit().cellIndex(*registerModel()))
+        return QTableView::edit(index, trigger, event);
+    // The cell is open from before the editor takes its first key, so that
+    // Escape goes back to the text as it stood.
+    RegisterEdit &cellEdit = m_screen->edit();
+    cellEdit.openCell(*registerModel(), index.column());
+    const bool edited = QTableView::edit(index, trigger, event);
+    if (!indexWidget(index))
+        cellEdit.closeCell(nullptr, false);
+    return edited;
 }
 
 bool RegisterTableView::isInsidePayeeMemoEditor(const QWidget *widget)
@@ -101,9 +218,15 @@ void RegisterTableView::keyPressEvent(QKeyEvent *event)
 bool RegisterTableView::forwardToOpenEditor(QKeyEvent *event)
 {
     // A key the editor passes on comes back up here: then it is the table's.
-    QWidget *editor = openEditor();
-    if (!editor || m_forwardingKey)
+    if (m_forwardingKey)
         return false;
+    QWidget *editor = showOpenCell();
+    if (!editor)
+        return false;
+    // The typing goes on where the person sees it, also after the wheel
+    // scrolled its row out of sight.
+    scrollTo(m_screen->edit().cellIndex(*registerModel()));
+    updateEditorGeometries();
     // The table can hold the keys while its cell's editor is open, after the
     // window was activated again; a new editor would start the cell over.
     QWidget *target = editor->focusWidget();
@@ -134,17 +257,18 @@ bool RegisterTableView::focusNextPrevChild(bool next)
 
 void RegisterTableView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // Only the person closes an editor this way (a move, a commit, Escape,
+    // a command): the cell is closed, Escape putting back its text.
+    const bool revert = hint == QAbstractItemDelegate::RevertModelCache;
     if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) {
         QTableView::closeEditor(editor, hint);
-        if (m_screen)
-            m_screen->editorClosed();
+        closeCell(revert);
         return;
     }
     const bool forward = hint == QAbstractItemDelegate::EditNextItem;
     const QPersistentModelIndex cell = currentIndex();
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    if (m_screen)
-        m_screen->editorClosed();
+    closeCell(false);
     // At once, as the view itself would: keys queued behind the Tab belong
     // in the next cell's editor, not in the table or the cell just left.
     if (!m_screen || !cell.isValid())
@@ -154,6 +278,14 @@ void RegisterTableView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndE
         m_screen->focusNextCell();
     else
         m_screen->focusPreviousCell();
+}
+
+void RegisterTableView::closeCell(bool revert)
+{
+    if (!m_screen)
+        return;
+    m_screen->edit().closeCell(qobject_cast<RegisterModel *>(model()), revert);
+    m_screen->editorClosed();
 }
 
 QModelIndex RegisterTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)

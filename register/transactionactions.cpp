@@ -13,6 +13,7 @@
 #include "register/writeresultprompt.h"
 #include "services/accountoperations.h"
 #include "sync/syncengine.h"
+#include "sync/transferpairrepair.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -117,6 +118,40 @@ bool migrateStartingBalance(AppState *app, const Account &account, const QDate &
         && clearStartingBalance(app, account.id) && sql.commit();
 }
 
+// The live other leg of a transfer, as stored now; none for a plain row.
+std::optional<Transaction> livePartner(AppState *app, const Transaction &leg)
+{
+    if (leg.transferLinkId.isEmpty())
+        return std::nullopt;
+    std::optional<Transaction> partner = app->transactionRepository()->findById(leg.transferLinkId);
+    if (!partner || partner->deletedAt)
+        return std::nullopt;
+    return partner;
+}
+
+// The edit over the pair as it stands. When the other leg changed after
+// the edited one (a pull cut between the legs, a restore), the pair is first
+// made whole from it, as a sync's repair would, and what the person changed
+// goes on top: a memo typed on a leg that lags behind never writes its old
+// amount or date back, where the next push would carry them to every
+// device. A pair with a leg in a deleted account stays as it is, as the
+// repair leaves it.
+Transaction overPairAsItStands(AppState *app, const Transaction &edited, const Transaction &stored,
+    const std::optional<Transaction> &partner)
+{
+    if (!partner || TransferPairRepair::whole(stored, *partner) || !TransferPairRepair::leads(*partner, stored))
+        return edited;
+    const std::optional<Account> account = app->accountRepository()->findById(partner->accountId);
+    if (!account || account->deletedAt)
+        return edited;
+    Transaction result = edited;
+    if (edited.amount == stored.amount)
+        result.amount = -partner->amount;
+    if (edited.date == stored.date)
+        result.date = partner->date;
+    return result;
+}
+
 // Inside a guarded write: the edited row and its transfer partner. The
 // partner must still hold the amount and date it held when the edit began
 // (`partnerCopy`, read then, never assumed to mirror the edited leg: the
@@ -130,27 +165,24 @@ bool writeEdited(AppState *app, UserWrite &guard, const Transaction &edited, con
     const std::optional<Transaction> &partnerCopy)
 {
     TransactionRepository *transactions = app->transactionRepository();
-    std::optional<Transaction> partner;
-    if (!edited.transferLinkId.isEmpty())
-        partner = transactions->findById(edited.transferLinkId);
-    const bool partnerLive = partner && !partner->deletedAt;
-    if (partnerLive) {
+    std::optional<Transaction> partner = livePartner(app, edited);
+    if (partner) {
         const bool asRead = partnerCopy && !partnerCopy->deletedAt && partnerCopy->id == partner->id
             && partnerCopy->amount == partner->amount && partnerCopy->date == partner->date;
         if (!guard.expectCurrent(asRead))
             return false;
     }
+    const Transaction written = overPairAsItStands(app, edited, stored, partner);
     const bool moved = edited.amount != stored.amount || edited.date != stored.date;
-    const bool partnerFollows =
-        partnerLive && moved && (partner->amount != -edited.amount || partner->date != edited.date);
+    const bool partnerFollows = partner && moved && !TransferPairRepair::whole(written, *partner);
     if (partnerFollows && !guard.expectLiveAccount(partner->accountId))
         return false;
-    if (!transactions->update(edited))
+    if (!transactions->update(written))
         return false;
     if (!partnerFollows)
         return true;
-    partner->amount = -edited.amount;
-    partner->date = edited.date;
+    partner->amount = -written.amount;
+    partner->date = written.date;
     markEdited(*partner);
     return transactions->update(*partner);
 }
@@ -380,7 +412,7 @@ bool flipCleared(AppState *app, Transaction transaction, QWidget *parent, Transa
     flipped.cleared = !flipped.cleared;
     markEdited(flipped);
     const WriteResult result = writeOverCopy(app, transaction, [&](UserWrite &, const Transaction &stored) {
-        flipped = keptBookkeeping(flipped, stored);
+        flipped = overPairAsItStands(app, keptBookkeeping(flipped, stored), stored, livePartner(app, stored));
         return app->transactionRepository()->update(flipped);
     });
     if (written && result == WriteResult::Written)

@@ -102,7 +102,9 @@ std::optional<Transaction> readTransferPartner(AppState *app, const Transaction 
 // the amount and date of `partnerCopy` (read when the edit began, as
 // readTransferPartner() gives it), however far apart the two legs were
 // then. A changed amount or date moves the other leg too (negated amount,
-// same date). Both or neither.
+// same date). When the legs are apart and the other one changed later, the
+// edited leg takes its amount and date wherever the edit left them as they
+// were. Both or neither.
 WriteResult updateTransaction(AppState *app, const Transaction &edited, const Transaction &copy,
     const std::optional<Transaction> &partnerCopy);
 // Soft-deletes the transaction and its live transfer partner, both or

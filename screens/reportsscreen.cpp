@@ -11,6 +11,7 @@
 #include "register/userprompts.h"
 #include "screens/filechooser.h"
 #include "screens/reporttransactionsmodel.h"
+#include "screens/screentext.h"
 #include "services/latestread.h"
 #include "ui/listresizewatcher.h"
 #include "ui/palettehelpers.h"
@@ -226,11 +227,7 @@ ReportsScreen::ReportsScreen(AppState *app, QWidget *parent)
     layout->addLayout(filterRow);
 
     layout->addSpacing(8);
-    m_errorLabel = new QLabel(this);
-    m_errorLabel->setObjectName(QStringLiteral("errorLabel"));
-    m_errorLabel->setTextFormat(Qt::PlainText);
-    m_errorLabel->setWordWrap(true);
-    m_errorLabel->hide();
+    m_errorLabel = createErrorLabel(this);
     layout->addWidget(m_errorLabel);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("reportTabs"));

@@ -3,6 +3,7 @@
 #include "app/application.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QLocale>
 #include <QTextDocument>
 
@@ -14,4 +15,14 @@ QString plainTextMessage(const QString &text)
 QString languageDateText(const QDateTime &moment, const QString &format)
 {
     return QLocale(Application::effectiveLanguage(true)).toString(moment, format);
+}
+
+QLabel *createErrorLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("errorLabel"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->hide();
+    return label;
 }

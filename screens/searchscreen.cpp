@@ -11,6 +11,7 @@
 #include "register/writeresultprompt.h"
 #include "register/transactiondetailsdialog.h"
 #include "register/userprompts.h"
+#include "screens/screentext.h"
 #include "services/latestread.h"
 #include "ui/listcolumnfit.h"
 #include "ui/palettehelpers.h"
@@ -53,11 +54,7 @@ SearchScreen::SearchScreen(AppState *app, QWidget *parent)
 
     m_reader = new LatestRead(m_app->database(), this);
     connect(m_reader, &LatestRead::runningChanged, this, &SearchScreen::busyChanged);
-    connect(m_reader, &LatestRead::readFailed, this, [this](const QString &reason) {
-        // No older list stands for the search that could not run.
-        m_model->setRows({});
-        Q_EMIT errorMessage(tr("The search could not be run: %1.").arg(reason));
-    });
+    connect(m_reader, &LatestRead::readFailed, this, &SearchScreen::showFailure);
 
     m_typingTimer = new QTimer(this);
     m_typingTimer->setObjectName(QStringLiteral("typingTimer"));
@@ -116,6 +113,9 @@ SearchScreen::SearchScreen(AppState *app, QWidget *parent)
     filters->addWidget(lists, 1);
     filters->addWidget(range);
     layout->addLayout(filters);
+
+    m_errorLabel = createErrorLabel(this);
+    layout->addWidget(m_errorLabel);
 
     const auto searchUnlessRefilling = [this] {
         if (!m_refilling)
@@ -207,11 +207,13 @@ void SearchScreen::performSearch()
     {
         QList<RegisterRow> rows;
         QHash<QString, Currency> currencies;
+        // Why the rows could not be read; empty when they were.
+        QString failure;
     };
     m_reader->request<Found>(
         [text, filter](Database &database) {
             Found found;
-            found.rows = TransactionRepository(&database).search(text, filter);
+            found.rows = TransactionRepository(&database).search(text, filter, &found.failure);
             // Each row shows its amount as its own account's register does.
             const AccountRepository accounts(&database);
             for (const RegisterRow &row : std::as_const(found.rows)) {
@@ -224,11 +226,16 @@ void SearchScreen::performSearch()
             return found;
         },
         [this, criteria](Found &found) {
+            if (!found.failure.isEmpty()) {
+                showFailure(found.failure);
+                return;
+            }
             m_shownCriteria = criteria;
             m_searchingLabel->hide();
             m_model->setAccountCurrencies(std::move(found.currencies));
             m_model->setRows(found.rows);
         });
+    m_errorLabel->hide();
     // Another query's rows are never shown under this one: the list is
     // empty until its own rows arrive. The same query asked again (after a
     // row action) keeps its rows meanwhile.
@@ -238,6 +245,19 @@ void SearchScreen::performSearch()
     if (m_model->listRowCount() > 0)
         m_model->setRows({});
     m_searchingLabel->show();
+}
+
+void SearchScreen::showFailure(const QString &reason)
+{
+    // Neither an older list nor "Searching…" stands for a search that could
+    // not run, and an empty list must not read as nothing found.
+    m_shownCriteria.reset();
+    m_searchingLabel->hide();
+    m_model->setRows({});
+    const QString text = tr("The search could not be run: %1.").arg(reason);
+    m_errorLabel->setText(text);
+    m_errorLabel->show();
+    Q_EMIT errorMessage(text);
 }
 
 void SearchScreen::changeEvent(QEvent *event)

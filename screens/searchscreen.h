@@ -61,7 +61,7 @@ public:
 Q_SIGNALS:
     void busyChanged(bool busy);
     void editTransactionRequested(const QString &transactionId);
-    // For the status bar: why the search could not run.
+    // Why the search could not run, for the status bar too; the window says it itself.
     void errorMessage(const QString &text);
 
 public Q_SLOTS:
@@ -75,6 +75,8 @@ private:
     TransactionSearchFilter currentFilter() const;
     void onRowDoubleClicked(int row);
     void applyToTransaction(const Transaction &shown, const RowAction &action);
+    // Says in the window why the search could not run, with an empty list.
+    void showFailure(const QString &reason);
     bool showDetails(const Transaction &transaction);
 
     AppState *m_app;
@@ -91,6 +93,7 @@ private:
     QTableView *m_table = nullptr;
     RegisterModel *m_model = nullptr;
     QLabel *m_searchingLabel = nullptr;
+    QLabel *m_errorLabel = nullptr;
     LatestRead *m_reader = nullptr;
     // The criteria of the rows listed; none while the list waits for a search.
     std::optional<Criteria> m_shownCriteria;

@@ -1,13 +1,21 @@
 #include "services/backupexporter.h"
 
+#include "app/datadirectorylock.h"
 #include "data/database.h"
 #include "data/filewriting.h"
 #include "services/backupservice.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QThread>
 #include <QTimer>
+
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -15,11 +23,99 @@ namespace {
 // once, so the program's large cache would only grow with the data.
 constexpr int kExportCacheKiB = 2048;
 
+struct FileId
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId &other) const = default;
+};
+
+// The file `path` leads to now, through links.
+std::optional<FileId> fileIdAt(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileId{status.st_dev, status.st_ino};
+}
+
+// The file QSaveFile replaces for `path`: a symbolic link at the name is
+// followed, also to a file that does not exist yet.
+QString replacedPath(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
+
+// Why a backup must not be saved at `path`: it would replace the database
+// the program holds, one of its journals or the data folder's lock file,
+// under whatever name or link it is reached. Empty when it may.
+QString ownFileReason(const QString &path, const Database::HeldFile &held)
+{
+    if (!held.isValid())
+        return QString();
+    const QFileInfo database(held.path);
+    const QString folder = database.absolutePath();
+    struct Own
+    {
+        QString name;
+        const char *reason;
+    };
+    const Own own[] = {
+        {database.fileName(),
+            QT_TRANSLATE_NOOP("BackupExporter", "This is the file Tallyra keeps your data in. A backup is never "
+                                                "saved over it: please choose another file.")},
+        {database.fileName() + QStringLiteral("-wal"),
+            QT_TRANSLATE_NOOP("BackupExporter", "This is a journal of the file Tallyra keeps your data in. A backup "
+                                                "is never saved over it: please choose another file.")},
+        {database.fileName() + QStringLiteral("-shm"),
+            QT_TRANSLATE_NOOP("BackupExporter", "This is a journal of the file Tallyra keeps your data in. A backup "
+                                                "is never saved over it: please choose another file.")},
+        {DataDirectoryLock::lockFileName(),
+            QT_TRANSLATE_NOOP("BackupExporter", "This is the lock file of Tallyra's data folder. A backup is never "
+                                                "saved over it: please choose another file.")},
+    };
+    const auto refuse = [](const Own &file) { return BackupExporter::tr(file.reason); };
+    const QString target = replacedPath(path);
+    // The same file under another name: a hard link, a link to the folder.
+    if (const std::optional<FileId> file = fileIdAt(target)) {
+        if (*file == FileId{dev_t(held.device), ino_t(held.inode)})
+            return refuse(own[0]);
+        for (const Own &candidate : own) {
+            if (fileIdAt(QDir(folder).filePath(candidate.name)) == file)
+                return refuse(candidate);
+        }
+    }
+    // One of their names in the data folder, also while the file is missing.
+    const QFileInfo targetInfo(target);
+    const std::optional<FileId> targetFolder = fileIdAt(targetInfo.absolutePath());
+    if (targetFolder && targetFolder == fileIdAt(folder)) {
+        for (const Own &candidate : own) {
+            if (targetInfo.fileName() == candidate.name)
+                return refuse(candidate);
+        }
+    }
+    return QString();
+}
+
+// Makes `result` a refusal when its path leads to one of the program's own files.
+bool refusedAsOwnFile(BackupExportResult &result, const Database::HeldFile &held)
+{
+    const QString reason = ownFileReason(result.path, held);
+    if (reason.isEmpty())
+        return false;
+    result.outcome = BackupExportResult::FileFailed;
+    result.reason = reason;
+    return true;
+}
+
 // Writes the archive from the connection into a temporary file beside
 // `path`, entry by entry as the rows are read, and puts it in place of
 // `path` only when it is complete: a failed or stopped export leaves no file
 // and the earlier one as it was.
-BackupExportResult exportToFile(QSqlDatabase &connection, const QString &path,
+BackupExportResult exportToFile(QSqlDatabase &connection, const QString &path, const Database::HeldFile &held,
     const BackupService::ExportProgress &progress, const std::atomic<bool> &stop, bool ownConnection)
 {
     BackupExportResult result;
@@ -52,6 +148,11 @@ BackupExportResult exportToFile(QSqlDatabase &connection, const QString &path,
     if (!FileWriting::flushWhole(file)) {
         result.outcome = BackupExportResult::FileFailed;
         result.reason = FileWriting::failureReason(file);
+        file.cancelWriting();
+        return result;
+    }
+    // The name may have been made to lead to one of the program's files meanwhile.
+    if (refusedAsOwnFile(result, held)) {
         file.cancelWriting();
         return result;
     }
@@ -121,7 +222,8 @@ bool BackupExporter::start(const QString &path)
     if (Database::isPrivatePath(databasePath)) {
         // Only this connection sees the data: written here, told afterwards
         // as from a thread.
-        const BackupExportResult result = exportToFile(*m_database->db(), path, progressFor(false), *m_stop, false);
+        const BackupExportResult result =
+            exportToFile(*m_database->db(), path, m_database->heldFile(), progressFor(false), *m_stop, false);
         QTimer::singleShot(0, this, [this, result] { deliver(result); });
         return true;
     }
@@ -131,10 +233,10 @@ bool BackupExporter::start(const QString &path)
                                           progress = progressFor(true)] {
         BackupExportResult result;
         result.path = path;
-        {
+        if (!refusedAsOwnFile(result, held)) {
             Database database;
             if (database.openHeld(held)) {
-                result = exportToFile(*database.db(), path, progress, *stop, true);
+                result = exportToFile(*database.db(), path, held, progress, *stop, true);
             } else {
                 result.outcome = BackupExportResult::ArchiveFailed;
                 result.reason = database.lastFailure().reason();

@@ -341,6 +341,9 @@ public:
         QVariantList values;
         // A time stamp of the row could not be read.
         bool unreadableStamp = false;
+        // The backup's updated_at is the empty text, which "keep newer"
+        // takes over the stored row.
+        bool emptyUpdatedAt = false;
         // Why the schema refused the row when last tried.
         QString refusal;
         // A large row keeps only its short values until its turn to be
@@ -403,6 +406,8 @@ public:
                     *refusal = tr("%1: %2 is not a whole number in range").arg(path, it.key());
                 return skip(misfitReason(it.key(), it.value(), *column));
             }
+            if (it.key() == kUpdatedAtKey && it.value().isString() && it.value().toString().isEmpty())
+                row.emptyUpdatedAt = true;
             keys.append(it.key());
             row.values.append(*value);
         }
@@ -449,7 +454,7 @@ public:
         case int(BackupImportMode::KeepNewer): {
             const QString backupUpdatedAt = text(row, kUpdatedAtKey);
             // Equal time stamps keep the stored row.
-            if (!backupUpdatedAt.isEmpty() && !(backupUpdatedAt > storedUpdatedAt))
+            if (!row.emptyUpdatedAt && !backupUpdatedAt.isEmpty() && !(backupUpdatedAt > storedUpdatedAt))
                 return Outcome::LeftAlone;
             break;
         }

@@ -2,8 +2,8 @@
 
 #include "data/filewriting.h"
 
+#include <QDir>
 #include <QFileDevice>
-#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -73,11 +73,13 @@ QString deviceReason(QIODevice *device)
     return device->errorString();
 }
 
-// A file for the directory beside the archive's own, so it lands where
-// there is room for the archive: without a name where the file system
-// allows, so that not even a crash leaves it behind.
-std::unique_ptr<QFile> openSpill(const QString &folder, const QString &archiveName)
+// A file for the directory in the temporary folder, never beside the
+// archive: the person's folder gets the archive and nothing else, even when
+// the export is killed. Without a name where the file system allows, so
+// that not even a crash leaves it behind.
+std::unique_ptr<QFile> openSpill()
 {
+    const QString folder = QDir::tempPath();
 #ifdef O_TMPFILE
     const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0) {
@@ -87,8 +89,7 @@ std::unique_ptr<QFile> openSpill(const QString &folder, const QString &archiveNa
         ::close(fd);
     }
 #endif
-    auto file = std::make_unique<QTemporaryFile>(folder + QLatin1Char('/') + archiveName
-                                                 + QStringLiteral(".directory-XXXXXX"));
+    auto file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/tallyra-backup-directory-XXXXXX"));
     if (file->open())
         return file;
     return nullptr;
@@ -168,10 +169,10 @@ bool BackupZipWriter::addToDirectory(const QByteArray &record)
         return true;
     }
     m_directory.append(record);
-    auto *file = qobject_cast<QFileDevice *>(m_device);
-    if (m_directory.size() <= m_directoryInMemory || !file || file->fileName().isEmpty())
+    // An archive kept in memory keeps its directory there too.
+    if (m_directory.size() <= m_directoryInMemory || !qobject_cast<QFileDevice *>(m_device))
         return true;
-    m_spill = openSpill(QFileInfo(file->fileName()).absolutePath(), QFileInfo(file->fileName()).fileName());
+    m_spill = openSpill();
     if (!m_spill) {
         // Kept in memory, then: the archive can still be written.
         m_directoryInMemory = std::numeric_limits<qint64>::max();

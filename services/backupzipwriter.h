@@ -15,8 +15,8 @@ class QFile;
 // entry is compressed, written and forgotten, so a file device takes the
 // archive in pieces and memory does not grow with it. What stays is the
 // central directory, about a hundred bytes an entry; past a limit it moves
-// to a file of its own beside the device's file (when the device is a
-// file), and is copied behind the entries at the end. Writes nothing it would have
+// to a file of its own in the temporary folder (when the device is a file),
+// and is copied behind the entries at the end. Writes nothing it would have
 // to come back to: sizes and checksums are known before an entry's header.
 //
 // One compressor serves every entry, reset between them: a compressor made

@@ -93,8 +93,9 @@ void LatestRead::runThread()
             gate([stale] { return stale.stale(); });
         if (stale.stale())
             continue;
-        // A connection kept open holds the file still, wherever it went.
-        if (!database || !database->isOpen() || database->heldFile() != held) {
+        // A connection kept open reads on only while the file it holds is
+        // still the data file: once it went, the reads stop as new ones do.
+        if (!database || !database->isOpen() || database->heldFile() != held || !database->checkHeldFile()) {
             database = std::make_unique<Database>();
             if (!database->openHeld(held)) {
                 const QString reason = database->lastFailure().reason();

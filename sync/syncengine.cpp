@@ -33,6 +33,9 @@ const QString kLastSyncKey = QStringLiteral("lastSyncTimestamp");
 const QString kKeptKey = QStringLiteral("syncKeptRecords");
 // Ids of the accounts the service holds, as a JSON array.
 const QString kAccountsFromServiceKey = QStringLiteral("syncAccountsFromService");
+// The sync's bookkeeping is no setting of the person's: a value the lock kept
+// back at quit is no question to ask.
+constexpr auto kOwnValue = PreferencesRepository::Origin::Program;
 
 QString inFlightKey(const QString &entityType, const QString &id)
 {
@@ -74,13 +77,24 @@ SyncEngine::SyncEngine(LumoAccount::ApiClient *api, AccountRepository *accounts,
     if (m_database) {
         connect(m_database, &Database::bulkWriteFinished, this, [this] {
             // Let the writer finish unwinding before the sync touches the database.
-            if (m_waitingStep)
+            if (m_waitingStep || m_signOutRequested)
                 QTimer::singleShot(0, this, &SyncEngine::runWaitingStep);
         });
     }
 }
 
 SyncEngine::~SyncEngine() = default;
+
+SyncEngine::OwnWrites::OwnWrites(SyncEngine *engine)
+    : m_engine(engine)
+{
+    ++m_engine->m_ownWrites;
+}
+
+SyncEngine::OwnWrites::~OwnWrites()
+{
+    --m_engine->m_ownWrites;
+}
 
 QString SyncEngine::stateToString(SyncState state)
 {
@@ -130,7 +144,7 @@ bool SyncEngine::rememberAccountsFromService(const QSet<QString> &accountIds)
     sorted.sort();
     const QJsonArray ids = QJsonArray::fromStringList(sorted);
     return m_preferences->set(kAccountsFromServiceKey,
-                              QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)));
+                              QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)), kOwnValue);
 }
 
 void SyncEngine::setState(SyncState state)
@@ -150,13 +164,19 @@ void SyncEngine::syncNow()
         return;
     }
     m_running = true;
+    m_started = false;
     m_resyncRequested = false;
+    m_stateBeforeRun = m_state;
     setState(Syncing);
     whenDatabaseFree([this] { startSync(); });
 }
 
 void SyncEngine::scheduleSync()
 {
+    // What a sync writes (pulled rows, marks, its own records) is no change
+    // to send: a sync that pushed would otherwise run again two seconds on.
+    if (m_ownWrites > 0)
+        return;
     m_debounceTimer->start();
 }
 
@@ -170,8 +190,12 @@ void SyncEngine::stopAutoSync()
 {
     m_periodicTimer->stop();
     m_debounceTimer->stop();
-    // A run asked for while a sync ran would otherwise start after the stop.
+    // Runs asked for while a sync ran would otherwise start after the stop,
+    // and a sync waiting for a bulk write has not begun either.
     m_resyncRequested = false;
+    m_fullSyncRequested = false;
+    if (m_running && !m_started)
+        dropRun();
 }
 
 void SyncEngine::forceFullSync()
@@ -183,12 +207,28 @@ void SyncEngine::forceFullSync()
 
 void SyncEngine::handleSignOut()
 {
-    // A sync scheduled or waiting just before sign-out would only fail
-    // without a token.
+    // Nothing leaves without the token: what waits is dropped, and the
+    // running sync sends nothing more.
     stopAutoSync();
+    if (m_running)
+        dropRun();
+    // Forgotten once a bulk write has ended, never inside it: its rollback
+    // would bring the position back.
     m_signOutRequested = true;
-    if (!m_running)
+    if (!m_database || !m_database->isBulkWriteInProgress())
         forgetFeedPosition();
+}
+
+void SyncEngine::dropRun()
+{
+    ++m_run;
+    m_running = false;
+    m_started = false;
+    m_waitingStep = {};
+    m_queue.clear();
+    m_inFlight.clear();
+    m_refused.clear();
+    setState(m_stateBeforeRun);
 }
 
 void SyncEngine::forgetFeedPosition()
@@ -212,6 +252,7 @@ void SyncEngine::prepareFullSync()
 {
     // The marked rows and the forgotten cursor are one change. The feed is
     // read again from its start, so the kept records come again too.
+    OwnWrites own(this);
     SqlTransaction transaction(m_database);
     const int accounts = m_accounts->markAllPendingForResync();
     const int categories = m_categories->markAllPendingForResync();
@@ -240,14 +281,32 @@ void SyncEngine::whenDatabaseFree(std::function<void()> step)
 
 void SyncEngine::runWaitingStep()
 {
-    if (!m_waitingStep || (m_database && m_database->isBulkWriteInProgress()))
+    if (m_database && m_database->isBulkWriteInProgress())
+        return;
+    if (m_signOutRequested)
+        forgetFeedPosition();
+    if (!m_waitingStep)
         return;
     std::function<void()> step = std::exchange(m_waitingStep, {});
     step();
 }
 
+std::function<void(bool, int, const QJsonObject &)> SyncEngine::replyHandler(
+    void (SyncEngine::*handle)(bool, int, const QJsonObject &))
+{
+    QPointer<SyncEngine> self(this);
+    return [self, handle, run = m_run](bool ok, int httpStatus, const QJsonObject &reply) {
+        if (!self || self->m_run != run)
+            return;
+        self->whenDatabaseFree([engine = self.data(), handle, ok, httpStatus, reply] {
+            (engine->*handle)(ok, httpStatus, reply);
+        });
+    };
+}
+
 void SyncEngine::startSync()
 {
+    m_started = true;
     if (m_fullSyncRequested) {
         m_fullSyncRequested = false;
         prepareFullSync();
@@ -310,14 +369,7 @@ void SyncEngine::pushNextBatch()
 
     QJsonObject body;
     body.insert(QLatin1String("changes"), changes);
-    QPointer<SyncEngine> self(this);
-    m_api->post(QStringLiteral("/sync/push"), body, [self](bool ok, int httpStatus, const QJsonObject &reply) {
-        if (!self)
-            return;
-        self->whenDatabaseFree([engine = self.data(), ok, httpStatus, reply] {
-            engine->handlePushReply(ok, httpStatus, reply);
-        });
-    });
+    m_api->post(QStringLiteral("/sync/push"), body, replyHandler(&SyncEngine::handlePushReply));
 }
 
 void SyncEngine::handlePushReply(bool ok, int httpStatus, const QJsonObject &body)
@@ -326,6 +378,7 @@ void SyncEngine::handlePushReply(bool ok, int httpStatus, const QJsonObject &bod
         failSync(tr("Push failed (HTTP %1)").arg(httpStatus));
         return;
     }
+    OwnWrites own(this);
     int accepted = 0;
     int rejected = 0;
     const QJsonArray results = body.value(QLatin1String("results")).toArray();
@@ -406,17 +459,8 @@ void SyncEngine::pullChanges(const QString &cursor)
     }
     query.addQueryItem(QStringLiteral("limit"), QString::number(kPullPageSize));
 
-    QPointer<SyncEngine> self(this);
-    m_api->get(
-        QStringLiteral("/sync/pull"),
-        [self](bool ok, int httpStatus, const QJsonObject &reply) {
-            if (!self)
-                return;
-            self->whenDatabaseFree([engine = self.data(), ok, httpStatus, reply] {
-                engine->handlePullReply(ok, httpStatus, reply);
-            });
-        },
-        query, LumoAccount::ReplyBody::JsonObject);
+    m_api->get(QStringLiteral("/sync/pull"), replyHandler(&SyncEngine::handlePullReply), query,
+        LumoAccount::ReplyBody::JsonObject);
 }
 
 void SyncEngine::handlePullReply(bool ok, int httpStatus, const QJsonObject &body)
@@ -433,6 +477,8 @@ void SyncEngine::handlePullReply(bool ok, int httpStatus, const QJsonObject &bod
     const QString cursor = readText(body, QLatin1String("cursor"));
     QString failure;
     {
+        // Declared first: the page's change signals come when it ends.
+        OwnWrites own(this);
         BulkWriteTransaction page(m_database);
         const bool applied = m_applier->applyPage(body, page) && storePageState(cursor, page) && page.commit();
         if (!applied) {
@@ -496,14 +542,14 @@ bool SyncEngine::rereadFeedForRefusedChanges()
 
 bool SyncEngine::storePageState(const QString &cursor, BulkWriteTransaction &page)
 {
-    if (!cursor.isEmpty() && !page.record(m_preferences->set(kCursorKey, cursor)))
+    if (!cursor.isEmpty() && !page.record(m_preferences->set(kCursorKey, cursor, kOwnValue)))
         return false;
     if (!page.record(rememberAccountsFromService(m_applier->accountsOnPage())))
         return false;
     const QString kept = m_applier->keptState();
     if (kept == m_storedKept)
         return true;
-    return page.record(kept.isEmpty() ? m_preferences->remove(kKeptKey) : m_preferences->set(kKeptKey, kept));
+    return page.record(kept.isEmpty() ? m_preferences->remove(kKeptKey) : m_preferences->set(kKeptKey, kept, kOwnValue));
 }
 
 void SyncEngine::completeSync()
@@ -512,7 +558,9 @@ void SyncEngine::completeSync()
     // repair is an ordinary local change that the next push sends.
     if (m_database)
         m_transferRepair->repairBrokenPairs();
-    m_preferences->set(kLastSyncKey, SqlValues::nowUtcIso());
+    m_preferences->set(kLastSyncKey, SqlValues::nowUtcIso(), kOwnValue);
+    // The error shown is the last sync's: this one had none.
+    m_lastError.clear();
     setState(Idle);
     Q_EMIT syncCompleted();
     Q_EMIT dataChanged();
@@ -531,12 +579,11 @@ void SyncEngine::failSync(const QString &error)
 void SyncEngine::finishSync(bool succeeded)
 {
     m_running = false;
+    m_started = false;
     m_queue.clear();
     m_inFlight.clear();
     m_refused.clear();
     m_applier->logKept();
-    if (m_signOutRequested)
-        forgetFeedPosition();
     // Started from the event loop, never from inside the request callback;
     // a stop before then drops it.
     if (m_fullSyncRequested || (succeeded && m_resyncRequested)) {

@@ -59,9 +59,12 @@ public:
     QString lastError() const { return m_lastError; }
 
     void syncNow();
+    // Restarts the debounce; calls made by the sync's own writes (pulled
+    // rows, marks, its bookkeeping) schedule nothing.
     void scheduleSync();
     void startAutoSync(int intervalMs);
-    // Also drops a sync that is scheduled or waiting for the running one to end.
+    // Also drops every sync waiting to start: a scheduled one, a re-run or a
+    // full sync asked for while a sync ran, one waiting for a bulk write.
     void stopAutoSync();
     // Marks every live row pending again, forgets the cursor and the last
     // sync time, and syncs. During a running sync it waits for its end, so
@@ -72,10 +75,12 @@ public:
     // A state that arrives as a number: "Unknown" for values outside SyncState.
     static QString stateToString(int state);
 
-    // Sign-out: stops automatic sync and forgets the signed-out user's place
-    // in the change feed, the kept records with the cursor (a later sign-in
-    // reads the feed from the start, so nothing kept is lost). During a
-    // running sync it waits for its end.
+    // Sign-out ends syncing at once: automatic sync stops, every sync
+    // waiting to start is dropped, and a running one ends where it is (the
+    // reply on its way is dropped, nothing more is sent). The signed-out
+    // user's place in the change feed is forgotten, the kept records with
+    // the cursor (a later sign-in reads the feed from the start, so nothing
+    // kept is lost).
     void handleSignOut();
 
     // Server records kept because they could not be applied yet; they are
@@ -115,6 +120,8 @@ private:
     void completeSync();
     void failSync(const QString &error);
     void finishSync(bool succeeded);
+    // Ends the run without a word: the state goes back to what it was.
+    void dropRun();
     void runRequestedResync();
     void setState(SyncState state);
     void prepareFullSync();
@@ -128,6 +135,23 @@ private:
     // Runs the step now, or once the database's bulk write has ended.
     void whenDatabaseFree(std::function<void()> step);
     void runWaitingStep();
+    // A request callback of the run that sent it; a dropped run's reply is
+    // not handled.
+    std::function<void(bool, int, const QJsonObject &)> replyHandler(
+        void (SyncEngine::*handle)(bool, int, const QJsonObject &));
+
+    // Marks the engine's own writes while it lives.
+    class OwnWrites
+    {
+    public:
+        explicit OwnWrites(SyncEngine *engine);
+        ~OwnWrites();
+        OwnWrites(const OwnWrites &) = delete;
+        OwnWrites &operator=(const OwnWrites &) = delete;
+
+    private:
+        SyncEngine *m_engine;
+    };
 
     LumoAccount::ApiClient *m_api;
     AccountRepository *m_accounts;
@@ -144,9 +168,17 @@ private:
     QTimer *m_periodicTimer;
     QTimer *m_debounceTimer;
     SyncState m_state = Idle;
+    // What the state was when the running sync was asked for.
+    SyncState m_stateBeforeRun = Idle;
     QString m_lastError;
     int m_pageCounter = 0;
+    int m_ownWrites = 0;
+    // Counts runs; a reply carries the count of the run that sent it.
+    quint64 m_run = 0;
     bool m_running = false;
+    // The running sync has begun its work (it no longer waits for a bulk
+    // write to end).
+    bool m_started = false;
     bool m_resyncRequested = false;
     bool m_fullSyncRequested = false;
     bool m_signOutRequested = false;

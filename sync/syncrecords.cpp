@@ -268,7 +268,11 @@ QString unreadableValue(const QJsonObject &object)
         if (!given(key))
             continue;
         const QJsonValue value = object.value(key);
-        if (!value.isString() || (!value.toString().isEmpty() && !SqlValues::readStamp(value.toString()).isValid()))
+        // Empty text is no deletion and no completion, but a row's creation
+        // and change always have a time.
+        const bool emptyAllowed = key == QLatin1String("deleted_at") || key == QLatin1String("completed_at");
+        const QString text = value.toString();
+        if (!value.isString() || (text.isEmpty() ? !emptyAllowed : !SqlValues::readStamp(text).isValid()))
             return key;
     }
     for (const QLatin1String key : dates) {

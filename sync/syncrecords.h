@@ -47,8 +47,9 @@ QDate readDate(const QJsonObject &object, QLatin1String key);
 QDateTime readTimestamp(const QJsonObject &object, QLatin1String key);
 QDate parseServerDate(const QString &text);
 // The key of a time stamp or date the record gives in a form that cannot be
-// read (not text, or text that is no stamp); empty when there is none. Such
-// a record is refused whole, as one with an amount out of range.
+// read (not text, text that is no stamp, an empty creation or change time);
+// empty when there is none. Such a record is refused whole, as one with an
+// amount out of range.
 QString unreadableValue(const QJsonObject &object);
 
 struct Deletion

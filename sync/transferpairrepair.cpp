@@ -41,6 +41,16 @@ bool changedLater(const Transaction &a, const Transaction &b)
 
 } // namespace
 
+bool TransferPairRepair::whole(const Transaction &leg, const Transaction &partner)
+{
+    return canLead(partner) && leg.amount == -partner.amount && leg.date == partner.date;
+}
+
+bool TransferPairRepair::leads(const Transaction &leg, const Transaction &partner)
+{
+    return canLead(leg) && changedLater(leg, partner);
+}
+
 TransferPairRepair::TransferPairRepair(Database *database, TransactionRepository *transactions)
     : m_database(database)
     , m_transactions(transactions)

@@ -39,6 +39,7 @@
 #include "ui/accountlistrow.h"
 #include "ui/browserfailuredialog.h"
 #include "ui/listresizewatcher.h"
+#include "ui/menubarescape.h"
 #include "ui/palettehelpers.h"
 #include "ui/registercolumnfit.h"
 #include "ui/statusbar.h"
@@ -52,6 +53,7 @@
 #include <QAbstractItemModel>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -128,7 +130,6 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     connect(m_registerPage, &RegisterScreen::errorMessage, this,
         [this](const QString &text) { m_statusBar->showMessage(text, 5000); });
     new RegisterColumnFit(m_registerPage->table(), this);
-    connectRegisterReloads();
 
     connect(m_state->preferencesRepository(), &PreferencesRepository::changed, this,
         &MainWindow::onPreferenceChanged);
@@ -155,6 +156,8 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     // The register's reads show as reports and searches do.
     connect(m_registerPage, &RegisterScreen::busyChanged, m_statusBar,
         [this](bool busy) { m_statusBar->setBusy(m_registerPage, busy); });
+    // Every later save says why on its own.
+    connect(m_state->database(), &Database::heldFileLost, this, &MainWindow::reportDataFileLost);
 
     ThemeManager *theme = m_state->themeManager();
     connect(theme, &ThemeManager::themeChanged, this, [this] {
@@ -417,23 +420,16 @@ void MainWindow::onTransactionsChanged(const QString &accountId)
         m_allBalancesStale = true;
     else
         m_staleBalances.insert(accountId);
-    // Whatever wrote them, the register shows what is stored.
+    // Whatever wrote them, the register shows what is stored. Its own
+    // writes it puts in place itself.
     if (!accountId.isEmpty() && accountId == m_registerPage->accountId())
-        reloadRegister();
+        m_registerPage->loader()->shownChanges().announce(ShownChanges::Kind::Rows);
     m_refreshTimer->start();
-}
-
-void MainWindow::connectRegisterReloads()
-{
-    // Its own writes it puts in place: their change signals need no reload.
-    connect(m_registerPage, &RegisterScreen::localChangesShown, this, [this] { m_registerDirty = false; });
 }
 
 void MainWindow::reloadRegister()
 {
-    // Rows read before now, even those still to be listed, may miss the change.
-    m_registerDirtyAtRead = m_registerPage->loader()->readsBegun();
-    m_registerDirty = true;
+    m_registerPage->loader()->shownChanges().announce(ShownChanges::Kind::Other);
     m_refreshTimer->start();
 }
 
@@ -441,14 +437,10 @@ void MainWindow::runPendingRefresh()
 {
     if (m_listDirty)
         rebuildAccountList();
-    if (m_registerDirty) {
-        m_registerDirty = false;
-        // The register reloads itself after some of its own writes: a read
-        // begun since then shows the change, and a second one would only
-        // cost time.
-        if (m_registerPage->loader()->readsBegun() == m_registerDirtyAtRead)
-            m_registerPage->reload();
-    }
+    // A read begun since the last change, the register's own reload after
+    // a write included, shows it: a second one would only cost time.
+    if (!m_registerPage->loader()->shownChanges().allShown())
+        m_registerPage->reload();
 }
 
 void MainWindow::rebuildAccountList()
@@ -703,7 +695,7 @@ UnsavedSettingsChoice askAboutUnsavedSettings(QWidget *parent, PreferencesReposi
     retry.start();
     UserPrompts::current()->runDialog(&box);
 
-    if (!preferences->hasUnsavedValues())
+    if (!preferences->hasUnsavedSettings())
         return UnsavedSettingsChoice::Saved;
     if (box.clickedButton() == discard)
         return UnsavedSettingsChoice::QuitWithoutSaving;
@@ -721,6 +713,10 @@ bool MainWindow::settingsSavedOrLetGo()
     PreferencesRepository *preferences = m_state->preferencesRepository();
     if (preferences->flush(kCloseSaveWaitMs))
         return true;
+    // What the program keeps for itself is tried once more as it ends, and
+    // is not worth a question.
+    if (!preferences->hasUnsavedSettings())
+        return true;
     UnsavedSettingsChoice choice = askAboutUnsavedSettings(this, preferences, false);
     if (choice == UnsavedSettingsChoice::Wait)
         choice = askAboutUnsavedSettings(this, preferences, true);
@@ -737,9 +733,32 @@ bool MainWindow::settingsSavedOrLetGo()
     return false;
 }
 
+bool MainWindow::registerTypingSavedOrLetGo()
+{
+    if (!m_registerPage->hasTyping())
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("Unsaved Transaction"),
+        tr("The transaction typed in the register is not saved. Save it before Tallyra closes?"), QMessageBox::NoButton,
+        this);
+    QPushButton *save = box.addButton(tr("&Save"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    UserPrompts::current()->runDialog(&box);
+    if (box.clickedButton() == save)
+        return m_registerPage->saveTyping();
+    if (box.clickedButton() == discard) {
+        m_registerPage->discardTyping();
+        return true;
+    }
+    return false;
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!settingsSavedOrLetGo()) {
+    // What was typed and not saved is the person's to keep or let go.
+    if (!registerTypingSavedOrLetGo() || !settingsSavedOrLetGo()) {
         event->ignore();
         return;
     }
@@ -813,6 +832,7 @@ void MainWindow::setupMenuBar()
         help->addAction(tr("Load &Sample Data"), this, &MainWindow::loadSampleData);
         help->addAction(tr("&Clear Sample Data"), this, &MainWindow::clearSampleData);
     }
+    new MenuBarEscape(bar);
 }
 
 void MainWindow::rebuildAccountShortcuts()
@@ -1142,6 +1162,14 @@ void MainWindow::reportAccountSaveFailure()
     UserPrompts::current()->warning(this, tr("Save Failed"),
         reason.isEmpty() ? tr("The account could not be saved.")
                          : plainTextMessage(tr("The account could not be saved: %1.").arg(reason)));
+}
+
+void MainWindow::reportDataFileLost()
+{
+    UserPrompts::current()->warning(this, tr("Data File Unavailable"),
+        plainTextMessage(tr("The data file %1 was moved, replaced or removed while Tallyra was running, so nothing "
+                            "more can be saved.\n\nQuit Tallyra and start it again.")
+                             .arg(QDir::toNativeSeparators(m_state->database()->heldFile().path))));
 }
 
 void MainWindow::showNewAccountDialog()

@@ -96,12 +96,17 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Asks what becomes of typing not yet saved in the register (save it,
+    // let it go, or keep the window open); false when the window stays.
+    bool registerTypingSavedOrLetGo();
     // Writes the settings still waiting for another program's lock, or asks
     // the person to wait for it or to go without them; false when the
     // window stays open.
     bool settingsSavedOrLetGo();
     BusyRetry::Outcome postDueRecurring();
     void reportAccountSaveFailure();
+    // Once, when the first save finds the data file gone.
+    void reportDataFileLost();
     void setupMenuBar();
     QWidget *buildEmptyStatePage();
     void setupAccountList();
@@ -118,7 +123,6 @@ private:
     void onPreferenceChanged(const QString &key);
     void onTransactionsChanged(const QString &accountId);
     void reloadRegister();
-    void connectRegisterReloads();
     void runPendingRefresh();
     void showPageWithoutAccount();
     void leaveCurrentAccount();
@@ -176,10 +180,6 @@ private:
     bool m_allBalancesStale = true;
     int m_balancesMode = -1;
     QDate m_balancesDay;
-    bool m_registerDirty = false;
-    // The register's reads begun when its account last changed: only a read
-    // begun after that is sure to show the change.
-    quint64 m_registerDirtyAtRead = 0;
 };
 
 // Opens the feedback page in the system browser, tagged with the app id; a

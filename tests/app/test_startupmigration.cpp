@@ -92,18 +92,30 @@ private Q_SLOTS:
         QTRY_VERIFY(!shownProgress());
     }
 
+    // A migration that ends before the progress is due shows no window,
+    // however long the machine takes: the clock stands still until it ends.
     void quickMigrationShowsNoWindow()
     {
         QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tallyra.db"));
         bool shown = false;
         QTimer watch;
         watch.setInterval(5);
         connect(&watch, &QTimer::timeout, this, [&] { shown = shown || shownProgress(); });
         watch.start();
         Database::Failure failure;
-        QCOMPARE(StartupMigration::run(dir.filePath(QStringLiteral("tallyra.db")), &failure),
+        QCOMPARE(StartupMigration::run(path, &failure, QDeadlineTimer(QDeadlineTimer::Forever)),
             StartupMigration::Result::Migrated);
+        // Whatever the migration left for the event loop runs too.
+        QCoreApplication::processEvents();
         QVERIFY(!shown);
+        QVERIFY(!shownProgress());
+        const QString direct = dir.filePath(QStringLiteral("direct.db"));
+        {
+            Database database;
+            QVERIFY(database.open(direct) && database.migrate());
+        }
+        QCOMPARE(schemaVersion(path), schemaVersion(direct));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "databasefixture.h"
+#include "support/datafilechange.h"
 #include "support/datafoldermove.h"
 #include "support/testmain.h"
 
@@ -12,9 +13,55 @@
 #include <QSqlRecord>
 #include <QSqlError>
 #include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <memory>
+
+namespace {
+
+// What a database file holds, as the next start reads it.
+QString integrity(const QString &path)
+{
+    Database database;
+    if (!QFileInfo::exists(path) || !database.open(path))
+        return QStringLiteral("cannot open");
+    QSqlQuery query(*database.db());
+    QStringList lines;
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check")))
+        return query.lastError().text();
+    while (query.next())
+        lines.append(query.value(0).toString());
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList storedKeys(const QString &path)
+{
+    Database database;
+    QStringList keys;
+    if (!QFileInfo::exists(path) || !database.open(path))
+        return {QStringLiteral("cannot open")};
+    QSqlQuery query(*database.db());
+    if (!query.exec(QStringLiteral("SELECT key FROM preferences ORDER BY key")))
+        return {query.lastError().text()};
+    while (query.next())
+        keys.append(query.value(0).toString());
+    return keys;
+}
+
+// The keys of a fresh database with the two written before the change,
+// given those of one with "other" written.
+QStringList ownKeys(QStringList otherKeys)
+{
+    otherKeys.removeOne(QStringLiteral("other"));
+    otherKeys << QStringLiteral("own1") << QStringLiteral("own2");
+    otherKeys.sort();
+    return otherKeys;
+}
+
+} // namespace
 
 class DatabaseTest : public QObject
 {
@@ -275,6 +322,8 @@ private Q_SLOTS:
         QTest::newRow("folder moved, an empty folder left") << "empty";
         QTest::newRow("folder moved, another database left") << "other";
         QTest::newRow("file replaced in the folder") << "file";
+        QTest::newRow("another database copied over the file") << "copied";
+        QTest::newRow("its log removed") << "log";
     }
 
     void anotherConnectionOpensOnlyTheHeldFile()
@@ -302,6 +351,20 @@ private Q_SLOTS:
             QVERIFY(::rename(QFile::encodeName(f.dir.filePath(QStringLiteral("other.db"))).constData(),
                         QFile::encodeName(held.path).constData()) == 0);
         }
+        if (change == QLatin1String("copied")) {
+            QTemporaryDir elsewhere;
+            const QString otherPath = elsewhere.filePath(QStringLiteral("other.db"));
+            {
+                Database other;
+                QVERIFY(other.open(otherPath) && other.migrate());
+            }
+            QFile source(otherPath);
+            QFile target(held.path);
+            QVERIFY(source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(target.write(source.readAll()), source.size());
+        }
+        if (change == QLatin1String("log"))
+            QVERIFY(QFile::remove(held.path + QStringLiteral("-wal")));
         const auto entries = [&f] {
             return QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         };
@@ -323,9 +386,129 @@ private Q_SLOTS:
                 .arg(QDir::toNativeSeparators(f.dir.path())));
         QCOMPARE(entries(), before);
         QVERIFY(!move || move->pathUntouched());
-        // The first connection goes on with the file it holds.
-        QCOMPARE(f.scalar(QStringLiteral("SELECT value FROM preferences WHERE key = 'held'")).toString(),
-            QStringLiteral("yes"));
+        // The first connection goes on reading the file it holds, unless
+        // that holds another database now.
+        if (change != QLatin1String("copied"))
+            QCOMPARE(f.scalar(QStringLiteral("SELECT value FROM preferences WHERE key = 'held'")).toString(),
+                QStringLiteral("yes"));
+    }
+
+    // A person moves, replaces or removes the data file while the program
+    // runs. Every write afterwards is refused with the reason, through any
+    // path (a statement of its own, a transaction, a repository); once the
+    // program has closed, the database at the path is whole and holds only
+    // its own rows, and the rows written before the change are where the
+    // program's file went.
+    void writesAfterTheFileWentAreRefusedAndTheFileAtThePathIsLeftWhole_data()
+    {
+        QTest::addColumn<DataFileChange::Kind>("change");
+        QTest::addColumn<QString>("atPath");
+        QTest::addColumn<QString>("ownRowsIn");
+        QTest::newRow("removed with its journals") << DataFileChange::RemovedWithJournals << "nothing" << "";
+        QTest::newRow("removed") << DataFileChange::Removed << "nothing" << "";
+        QTest::newRow("its log removed") << DataFileChange::LogRemoved << "own" << "data/tallyra.db";
+        QTest::newRow("moved away") << DataFileChange::MovedAway << "nothing" << "away.db";
+        QTest::newRow("folder moved away") << DataFileChange::FolderMovedAway << "nothing" << "moved/tallyra.db";
+        QTest::newRow("another moved over it") << DataFileChange::OtherMovedOver << "other" << "";
+        QTest::newRow("another copied over it") << DataFileChange::OtherCopiedOver << "other" << "";
+    }
+
+    void writesAfterTheFileWentAreRefusedAndTheFileAtThePathIsLeftWhole()
+    {
+        QFETCH(DataFileChange::Kind, change);
+        QFETCH(QString, atPath);
+        QFETCH(QString, ownRowsIn);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("data")));
+        const QString path = root.filePath(QStringLiteral("data/tallyra.db"));
+        const QString otherPath = root.filePath(QStringLiteral("other.db"));
+        {
+            Database other;
+            QVERIFY(other.open(otherPath) && other.migrate());
+            QVERIFY(QSqlQuery(*other.db()).exec(QStringLiteral("INSERT INTO preferences VALUES ('other', 'x')")));
+        }
+        const QStringList otherRows = storedKeys(otherPath);
+        QVERIFY(otherRows.contains(QStringLiteral("other")));
+
+        auto database = std::make_unique<Database>();
+        QVERIFY(database->open(path) && database->migrate());
+        QVERIFY(QSqlQuery(*database->db()).exec(QStringLiteral("INSERT INTO preferences VALUES ('own1', 'x')")));
+        QVERIFY(QSqlQuery(*database->db()).exec(QStringLiteral("INSERT INTO preferences VALUES ('own2', 'x')")));
+        QSignalSpy lost(database.get(), &Database::heldFileLost);
+        // A reading thread's connection, open until after the program's own
+        // has closed.
+        auto reader = std::make_unique<Database>();
+        QVERIFY(reader->openHeld(database->heldFile()));
+        QVERIFY(DataFileChange::apply(change, QDir(root.path())));
+
+        const QString reason = Database::Failure::fileMoved(path).reason();
+        QSqlQuery statement(*database->db());
+        QVERIFY(!statement.exec(QStringLiteral("INSERT INTO preferences VALUES ('after1', 'x')")));
+        QVERIFY(database->lastFailure().isFileMoved());
+        QCOMPARE(database->lastFailure().reason(), reason);
+        {
+            SqlTransaction transaction(database.get());
+            QVERIFY(!transaction.isActive());
+            QVERIFY(!QSqlQuery(*database->db()).exec(QStringLiteral("INSERT INTO preferences VALUES ('after2', 'x')")));
+            QVERIFY(!transaction.commit());
+        }
+        QCOMPARE(database->lastFailure().reason(), reason);
+        PreferencesRepository preferences(database.get());
+        QVERIFY(!preferences.set(QStringLiteral("after3"), QStringLiteral("x")));
+        QCOMPARE(database->lastFailure().reason(), reason);
+        // Told once, after the write that found it.
+        QCOMPARE(lost.size(), 0);
+        QTRY_COMPARE(lost.size(), 1);
+        QTest::qWait(20);
+        QCOMPARE(lost.size(), 1);
+
+        database.reset();
+        reader.reset();
+        if (atPath == QLatin1String("nothing")) {
+            QVERIFY(!QFileInfo::exists(path));
+            QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
+            QVERIFY(!QFileInfo::exists(path + QStringLiteral("-shm")));
+        } else {
+            QCOMPARE(integrity(path), QStringLiteral("ok"));
+            QCOMPARE(storedKeys(path), atPath == QLatin1String("own") ? ownKeys(otherRows) : otherRows);
+        }
+        if (!ownRowsIn.isEmpty()) {
+            QCOMPARE(integrity(root.filePath(ownRowsIn)), QStringLiteral("ok"));
+            QCOMPARE(storedKeys(root.filePath(ownRowsIn)), ownKeys(otherRows));
+        }
+    }
+
+    // Another program that writes the database through SQLite, copying the
+    // log into the file as it goes, has not replaced it: the program's
+    // writes go on, and everything written by both is kept.
+    void anotherProgramWritingThroughSqliteReplacesNothing()
+    {
+        DatabaseFixture f;
+        const QString path = f.database->heldFile().path;
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO preferences VALUES ('own1', 'x')")));
+        QFileInfo before(path);
+        const QDateTime modified = before.lastModified();
+        QTest::qWait(20);
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "INSERT INTO preferences VALUES ('outside', 'x')", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_close(other), SQLITE_OK);
+        before.refresh();
+        QVERIFY(before.lastModified() != modified);
+
+        SqlTransaction transaction(f.database.get());
+        QVERIFY(transaction.isActive());
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO preferences VALUES ('own2', 'x')")));
+        QVERIFY(transaction.commit());
+        QVERIFY(f.database->checkHeldFile());
+        f.database.reset();
+        QCOMPARE(integrity(path), QStringLiteral("ok"));
+        const QStringList keys = storedKeys(path);
+        for (const char *key : {"own1", "outside", "own2"})
+            QVERIFY(keys.contains(QLatin1String(key)));
     }
 
     void dataDirectoryIsCreatedFromEnvironment()

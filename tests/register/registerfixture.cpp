@@ -7,6 +7,7 @@
 #include "data/transactionrepository.h"
 #include "app/uiprefs.h"
 #include "register/smartamountfield.h"
+#include "register/transactionactions.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -135,6 +136,22 @@ Transaction AppFixture::addTransaction(const QString &accountId, const QDate &da
     if (!m_app->transactionRepository()->insert(transaction))
         qWarning() << "fixture: transaction insert failed";
     return transaction;
+}
+
+std::pair<Transaction, Transaction> AppFixture::addTransfer(const Account &from, const Account &to, const QDate &date,
+    qint64 amount)
+{
+    Transaction leg;
+    leg.id = newRecordId();
+    leg.accountId = from.id;
+    leg.date = date;
+    leg.amount = amount;
+    leg.createdAt = QDateTime::currentDateTimeUtc().addSecs(m_nextId++);
+    leg.updatedAt = leg.createdAt;
+    const Transaction counterpart = TransactionActions::makeTransferCounterpart(m_app.get(), leg, to.id);
+    if (TransactionActions::insertNewTransaction(m_app.get(), leg, counterpart) != WriteResult::Written)
+        qWarning() << "fixture: transfer insert failed";
+    return {leg, counterpart};
 }
 
 bool AppFixture::execSql(const QString &sql)

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // Answers the prompts of the transaction actions and dialogs without a
 // modal loop: messages are recorded, Yes/No is answered from a setting,
@@ -99,6 +100,10 @@ public:
         qint64 startingBalance = 0, int sortOrder = 0);
     Category addCategory(const QString &name, const QString &parentId = QString());
     Transaction addTransaction(const QString &accountId, const QDate &date, const QString &payee, qint64 amount);
+    // A transfer stored as the register writes it: the leg in `from` (the
+    // amount as given) and its counterpart in `to`.
+    std::pair<Transaction, Transaction> addTransfer(const Account &from, const Account &to, const QDate &date,
+        qint64 amount);
     // Runs raw SQL on the connection (triggers that force failures).
     bool execSql(const QString &sql);
     // Makes every insert into the table fail.

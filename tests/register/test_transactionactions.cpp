@@ -96,6 +96,8 @@ bool makeApart(AppFixture &f, const QString &how, const QString &out, const QStr
     const QString moved = QStringLiteral("amount = 15000, date = '2024-03-20'");
     if (how == QLatin1String("pull cut"))
         return writeAsPulled(f, in, moved);
+    if (how == QLatin1String("pull cut, edited leg first"))
+        return writeAsPulled(f, out, QStringLiteral("amount = -15000, date = '2024-03-20'"));
     if (how == QLatin1String("pulled into a deleted account")) {
         // The account was deleted here and the deletion synced; a device
         // that had not seen it moved the pair, and its Savings leg came.
@@ -126,9 +128,25 @@ bool makeApart(AppFixture &f, const QString &how, const QString &out, const QStr
 }
 
 // Types into the register row of the transaction with keys, and saves it:
-// "typed" into the memo, or 70.00 over the payment.
+// "typed" into the memo, or 70.00 over the payment; or marks it cleared.
 void typeIntoRow(RegisterHarness &h, const QString &id, const QString &edit)
 {
+    if (edit == QLatin1String("cleared")) {
+        h.goTo(h.model()->viewRowOfTransaction(id), RegisterModel::ClearedColumn);
+        h.press(Qt::Key_Space);
+        return;
+    }
+    if (edit == QLatin1String("memo, cleared")) {
+        // Marked cleared while the memo is typed, then saved.
+        const int row = h.model()->viewRowOfTransaction(id);
+        h.goTo(row, RegisterModel::MemoColumn);
+        h.press(Qt::Key_Return);
+        h.type(QStringLiteral("typed"));
+        h.goTo(row, RegisterModel::ClearedColumn);
+        h.press(Qt::Key_Space);
+        h.press(Qt::Key_Return, Qt::ControlModifier);
+        return;
+    }
     const bool memo = edit == QLatin1String("memo");
     h.goTo(h.model()->viewRowOfTransaction(id), memo ? RegisterModel::MemoColumn : RegisterModel::PaymentColumn);
     h.press(Qt::Key_Return);
@@ -764,9 +782,10 @@ private Q_SLOTS:
         QCOMPARE(partner.memo, QStringLiteral("pulled"));
     }
 
-    // A pair already apart when the form read it (half of a sync) keeps its
-    // other leg when only the memo is edited: the edit writes no amount.
-    void aMemoEditLeavesAPairThatWasApartAlone()
+    // A pair already apart when the form read it (half of a sync): a memo
+    // edit writes no amount of its own, so the edited leg takes the amount
+    // of the other leg, which changed later, and the other leg stays.
+    void aMemoEditInTheFormTakesTheOtherLegChangedLater()
     {
         AppFixture f;
         QVERIFY(f.isValid());
@@ -783,26 +802,33 @@ private Q_SLOTS:
         QVERIFY(editTransaction(f.app(), reread(f, stored.id)));
         QVERIFY(prompts.messages.isEmpty());
         QCOMPARE(reread(f, stored.id).memo, QStringLiteral("typed"));
+        QCOMPARE(reread(f, stored.id).amount, qint64(-25000));
         QCOMPARE(reread(f, storedPartner.id).amount, qint64(25000));
+        QCOMPARE(reread(f, storedPartner.id).version, storedPartner.version + 1);
     }
 
     // A pair whose legs already disagree before an edit begins in the
-    // register (half of a change pulled, a restore) is edited like any other:
-    // a memo edit leaves the other leg alone, an amount edit makes the pair
-    // whole, and only an edit that would move a leg in a deleted account is
-    // refused, saying so.
+    // register (half of a change pulled, a restore) is edited like any other,
+    // over the pair as it stands: a memo edit takes the amount and date of
+    // the other leg when that one changed later and leaves the other leg
+    // alone, an amount edit makes the pair whole, and only an edit that
+    // would move a leg in a deleted account is refused, saying so.
     void aPairAlreadyApartIsEditedInTheRegister_data()
     {
         QTest::addColumn<QString>("apart");
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("refusal");
-        for (const char *edit : {"memo", "amount"}) {
+        for (const char *edit : {"memo", "cleared", "amount"}) {
             QTest::addRow("pull cut between the legs, %s", edit) << "pull cut" << edit << "";
+            QTest::addRow("pull cut after the edited leg, %s", edit) << "pull cut, edited leg first" << edit << "";
             QTest::addRow("pulled leg in an account deleted here, %s", edit)
                 << "pulled into a deleted account" << edit << (qstrcmp(edit, "amount") == 0 ? "Account Deleted" : "");
             QTest::addRow("keep-newer restore mixing the legs, %s", edit) << "keep newer" << edit << "";
             QTest::addRow("replace-all restore of a backup made apart, %s", edit) << "replace all" << edit << "";
         }
+        // The mark written while the memo is typed makes the pair whole, and
+        // the typing goes on from the amount it wrote.
+        QTest::addRow("keep-newer restore mixing the legs, memo, cleared") << "keep newer" << "memo, cleared" << "";
     }
 
     void aPairAlreadyApartIsEditedInTheRegister()
@@ -835,10 +861,19 @@ private Q_SLOTS:
         QVERIFY(h.prompts().messages.isEmpty());
         const Transaction outAfter = reread(f, out);
         const Transaction inAfter = reread(f, in);
-        QCOMPARE(outAfter.version, outBefore.version + 1);
-        if (edit == QLatin1String("memo")) {
-            QCOMPARE(outAfter.memo, QStringLiteral("typed"));
-            QCOMPARE(outAfter.amount, outBefore.amount);
+        QCOMPARE(outAfter.version, outBefore.version + (edit == QLatin1String("memo, cleared") ? 2 : 1));
+        if (edit != QLatin1String("amount")) {
+            // The leg changed last leads, as a sync's repair would have it;
+            // a pair with a leg in a deleted account stays as it is.
+            const bool otherLegLeads = outBefore.updatedAt < inBefore.updatedAt;
+            const bool otherAccountLive = apart != QLatin1String("pulled into a deleted account");
+            const Transaction &leader = otherLegLeads && otherAccountLive ? inBefore : outBefore;
+            if (edit.startsWith(QLatin1String("memo")))
+                QCOMPARE(outAfter.memo, QStringLiteral("typed"));
+            if (edit.endsWith(QLatin1String("cleared")))
+                QVERIFY(outAfter.cleared && !outBefore.cleared);
+            QCOMPARE(outAfter.amount, leader.id == in ? -inBefore.amount : outBefore.amount);
+            QCOMPARE(outAfter.date, leader.date);
             QCOMPARE(inAfter.amount, inBefore.amount);
             QCOMPARE(inAfter.date, inBefore.date);
             QCOMPARE(inAfter.version, inBefore.version);

@@ -515,15 +515,7 @@ private Q_SLOTS:
     {
         ReconcileFixture s;
         const Account savings = s.f.addAccount(QStringLiteral("Savings"));
-        Transaction leg;
-        leg.id = QStringLiteral("leg-1");
-        leg.accountId = s.account.id;
-        leg.date = QDate(2024, 5, 1);
-        leg.amount = -5000;
-        leg.createdAt = QDateTime::currentDateTimeUtc();
-        leg.updatedAt = leg.createdAt;
-        const Transaction partner = TransactionActions::makeTransferCounterpart(s.f.app(), leg, savings.id);
-        QCOMPARE(TransactionActions::insertNewTransaction(s.f.app(), leg, partner), WriteResult::Written);
+        const auto [leg, partner] = s.f.addTransfer(s.account, savings, QDate(2024, 5, 1), -5000);
         s.add(QDate(2024, 5, 2), QStringLiteral("Stays"), -100);
         s.open();
 

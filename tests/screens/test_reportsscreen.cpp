@@ -780,23 +780,26 @@ private Q_SLOTS:
         QVERIFY(move.pathUntouched());
     }
 
-    // A screen that read before the move keeps its connection, which holds
-    // the file still: it shows the data as it stands, changes included.
-    void aScreenThatReadBeforeTheMoveKeepsToTheHeldFile()
+    // A screen that read before the move keeps no connection to a file
+    // that is no longer the data file: its next read stops with the reason,
+    // as a new screen's does.
+    void aScreenThatReadBeforeTheMoveSaysWhyAfterIt()
     {
         ReportsFixture f;
         f.screen->show();
         f.screen->refresh();
         f.showYear2024();
-        const int before = int(f.tab(ReportsScreen::TransactionsTab).size());
-        QVERIFY(before > 0);
+        QVERIFY(!f.tab(ReportsScreen::TransactionsTab).isEmpty());
+        QVERIFY(f.errorLabel()->isHidden());
         const QString heldPath = f.app()->database()->heldFile().path;
         DataFolderMove move(QFileInfo(heldPath).absolutePath(), DataFolderMove::Left::OtherDatabase);
         QVERIFY(move.isValid());
 
-        f.add(f.checking, QDate(2024, 3, 1), QStringLiteral("After the move"), -100, {});
-        QTRY_COMPARE(f.tab(ReportsScreen::TransactionsTab).size(), before + 1);
-        QVERIFY(f.errorLabel()->isHidden());
+        f.screen->refresh();
+        QTRY_VERIFY(!f.errorLabel()->isHidden());
+        QCOMPARE(f.errorLabel()->text(), QStringLiteral("This report cannot be shown: %1.")
+                                             .arg(Database::Failure::fileMoved(heldPath).reason()));
+        QVERIFY(f.tab(ReportsScreen::TransactionsTab).isEmpty());
         QVERIFY(move.pathUntouched());
     }
 

@@ -28,6 +28,7 @@
 #include <QTranslator>
 
 #include <atomic>
+#include <optional>
 
 namespace {
 
@@ -543,27 +544,71 @@ private Q_SLOTS:
         QCOMPARE(shown, QStringLiteral("TransactionFormDialog"));
     }
 
-    // A row changed or deleted after the search is not acted on: the user is
-    // told and the list shows what is stored.
-    // A search after the data folder was moved away lists nothing of what
-    // the path leads to now, says why, and makes nothing where it was.
-    void aSearchAfterTheDataFolderMovedSaysWhy()
+    // A search that cannot run says why in the window itself, and the list
+    // neither stays "Searching…" nor reads as a search that found nothing:
+    // after the data folder was moved away (nothing is made where it was),
+    // and after the data file's journal was removed, before the search
+    // first read the file or with only the newest rows left in the journal.
+    void aFailedSearchSaysWhyInTheWindow_data()
     {
-        SearchFixture f;
-        f.add(f.checking, QDate(2024, 1, 5), QStringLiteral("Grocer"), -500);
-        const QString heldPath = f.app()->database()->heldFile().path;
-        DataFolderMove move(QFileInfo(heldPath).absolutePath(), DataFolderMove::Left::EmptyFolder);
-        QVERIFY(move.isValid());
-        QSignalSpy messages(f.screen.get(), &SearchScreen::errorMessage);
-        f.widget<QLineEdit>("searchEdit")->setText(QStringLiteral("Grocer"));
-        f.screen->performSearch();
-        QVERIFY(messages.wait(30000));
-        QCOMPARE(messages.first().first().toString(), QStringLiteral("The search could not be run: %1.")
-                                                          .arg(Database::Failure::fileMoved(heldPath).reason()));
-        QVERIFY(f.payees().isEmpty());
-        QVERIFY(move.pathUntouched());
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("data folder moved") << "moved";
+        QTest::newRow("journal removed") << "journal";
+        QTest::newRow("journal removed after a checkpoint") << "checkpointed journal";
     }
 
+    void aFailedSearchSaysWhyInTheWindow()
+    {
+        QFETCH(QString, fault);
+        SearchFixture f;
+        if (fault == QLatin1String("checkpointed journal"))
+            QVERIFY(f.execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+        f.add(f.checking, QDate(2024, 1, 5), QStringLiteral("Grocer"), -500);
+        f.screen->resize(800, 500);
+        f.screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.screen.get()));
+        const QString heldPath = f.app()->database()->heldFile().path;
+        std::optional<DataFolderMove> move;
+        QString reason;
+        if (fault == QLatin1String("moved")) {
+            move.emplace(QFileInfo(heldPath).absolutePath(), DataFolderMove::Left::EmptyFolder);
+            QVERIFY(move->isValid());
+            reason = Database::Failure::fileMoved(heldPath).reason();
+        } else {
+            QVERIFY(QFile::remove(heldPath + QStringLiteral("-wal")));
+        }
+        QSignalSpy messages(f.screen.get(), &SearchScreen::errorMessage);
+        auto *edit = f.widget<QLineEdit>("searchEdit");
+        QTest::keyClicks(edit, QStringLiteral("Grocer"));
+        QVERIFY(messages.wait(30000));
+        f.settle();
+
+        // Where the file cannot be read, SQLite's reason, which depends on what it read first.
+        const QString said = messages.first().first().toString();
+        if (move)
+            QCOMPARE(said, QStringLiteral("The search could not be run: %1.").arg(reason));
+        else
+            QVERIFY2(said.startsWith(QStringLiteral("The search could not be run: ")) && said.size() > 32, qPrintable(said));
+        auto *error = f.widget<QLabel>("errorLabel");
+        QVERIFY(error);
+        QVERIFY(error->isVisible());
+        QCOMPARE(error->text(), said);
+        QVERIFY(!f.widget<QLabel>("searchingLabel")->isVisible());
+        QCOMPARE(f.screen->model()->rowCount(), 0);
+        if (!move)
+            return;
+        QVERIFY(move->pathUntouched());
+
+        // With the folder back, the next search lists its rows and the reason goes.
+        move.reset();
+        QTest::keyClick(edit, Qt::Key_Space);
+        QTRY_COMPARE(f.payees(), QStringList({"Grocer"}));
+        QVERIFY(!error->isVisible());
+        QVERIFY(!f.widget<QLabel>("searchingLabel")->isVisible());
+    }
+
+    // A row changed or deleted after the search is not acted on: the user is
+    // told and the list shows what is stored.
     void rowChangedAfterTheSearch()
     {
         SearchFixture f;

@@ -8,6 +8,7 @@
 #include "account/authclient.h"
 #include "account/client.h"
 #include "app/application.h"
+#include "app/datadirectorylock.h"
 #include "data/accountrepository.h"
 #include "data/database.h"
 #include "data/money.h"
@@ -32,6 +33,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -47,11 +49,14 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -1064,6 +1069,97 @@ private Q_SLOTS:
             qPrintable(prompts.messages.first().text));
         QVERIFY(!QFile::exists(chooser.savePath));
         QVERIFY(move.pathUntouched());
+    }
+
+    // Export Backup never saves over the program's own files, whatever name
+    // or link leads to them: it says which file it is and leaves every file
+    // as it was.
+    void exportNeverReplacesTheProgramsOwnFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reach");
+        QTest::addColumn<QString>("reason");
+        const QString database = QStringLiteral("This is the file Tallyra keeps your data in. A backup is never "
+                                                "saved over it: please choose another file.");
+        const QString journal = QStringLiteral("This is a journal of the file Tallyra keeps your data in. A backup "
+                                               "is never saved over it: please choose another file.");
+        const QString lock = QStringLiteral("This is the lock file of Tallyra's data folder. A backup is never "
+                                            "saved over it: please choose another file.");
+        const QList<std::pair<QString, QString>> files = {{QStringLiteral("tallyra.db"), database},
+            {QStringLiteral("tallyra.db-wal"), journal}, {QStringLiteral("tallyra.db-shm"), journal},
+            {QStringLiteral("tallyra.lock"), lock}};
+        for (const auto &[file, reason] : files) {
+            for (const char *reach : {"its name", "a symbolic link", "a hard link", "a linked folder"})
+                QTest::addRow("%s through %s", qPrintable(file), reach) << file << QString::fromLatin1(reach) << reason;
+        }
+    }
+
+    void exportNeverReplacesTheProgramsOwnFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reach);
+        QFETCH(QString, reason);
+        AppFixture f;
+        QVERIFY(f.isValid());
+        f.addAccount(QStringLiteral("Checking"));
+        const QString dataFolder = QFileInfo(f.app()->database()->heldFile().path).absolutePath();
+        DataDirectoryLock lock(dataFolder);
+        QCOMPARE(lock.acquire(), DataDirectoryLock::Result::Acquired);
+        const QString own = QDir(dataFolder).filePath(file);
+        QVERIFY(QFileInfo::exists(own));
+
+        QTemporaryDir elsewhere;
+        QString target;
+        if (reach == QLatin1String("its name")) {
+            target = own;
+        } else if (reach == QLatin1String("a symbolic link")) {
+            target = elsewhere.filePath(QStringLiteral("backup.zip"));
+            QVERIFY(QFile::link(own, target));
+        } else if (reach == QLatin1String("a hard link")) {
+            target = elsewhere.filePath(QStringLiteral("backup.zip"));
+            QCOMPARE(::link(QFile::encodeName(own).constData(), QFile::encodeName(target).constData()), 0);
+        } else {
+            QVERIFY(QFile::link(dataFolder, elsewhere.filePath(QStringLiteral("data"))));
+            target = elsewhere.filePath(QStringLiteral("data/") + file);
+        }
+        const auto snapshot = [&dataFolder, &elsewhere] {
+            QStringList files;
+            for (const QString &folder : {dataFolder, elsewhere.path()}) {
+                const QDir dir(folder);
+                for (const QFileInfo &entry : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                                | QDir::NoDotAndDotDot, QDir::Name)) {
+                    struct stat status = {};
+                    ::lstat(QFile::encodeName(entry.filePath()).constData(), &status);
+                    // The journals' contents belong to SQLite (under any name); their identity is what counts.
+                    QFile contents(entry.filePath());
+                    const bool compared = entry.isFile() && !entry.isSymLink() && status.st_nlink == 1
+                                          && !entry.fileName().startsWith(QLatin1String("tallyra.db-"));
+                    files << QStringLiteral("%1 %2 %3 %4")
+                                 .arg(entry.filePath())
+                                 .arg(status.st_ino)
+                                 .arg(entry.isSymLink() ? entry.symLinkTarget() : QString())
+                                 .arg(compared && contents.open(QIODevice::ReadOnly)
+                                          ? QString::fromLatin1(contents.readAll().toHex())
+                                          : QString());
+                }
+            }
+            return files;
+        };
+        const QStringList before = snapshot();
+        FakeFileChooser chooser(target);
+        FakePrompts prompts;
+        SettingsScreen screen(f.app());
+        QVERIFY(exportAndWait(named<QPushButton>(screen, "exportBackupButton"), f.app()));
+
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().kind, QStringLiteral("warning"));
+        QCOMPARE(prompts.messages.first().title, QStringLiteral("Backup Failed"));
+        const QString shown = QTextDocumentFragment::fromHtml(prompts.messages.first().text).toPlainText();
+        QVERIFY2(shown.startsWith(QStringLiteral("Could not write to:\n%1\n").arg(target)), qPrintable(shown));
+        QVERIFY2(shown.endsWith(u'\n' + reason), qPrintable(shown));
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(f.app()->accountRepository()->listAll().size(), 1);
+        QVERIFY(named<QPushButton>(screen, "exportBackupButton")->isEnabled());
     }
 
     // A restore the database refuses part of the way (its file cannot grow)

@@ -65,6 +65,20 @@ struct ExportGate
     }
 };
 
+// How many files the process holds open in `folder`, named or not (a file
+// made without a name shows as "#<inode> (deleted)" there).
+int openFilesIn(const QString &folder)
+{
+    const QString prefix = QDir(folder).canonicalPath() + QLatin1Char('/');
+    int count = 0;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : descriptors.entryList(QDir::Files | QDir::System)) {
+        if (QFile::symLinkTarget(descriptors.filePath(fd)).startsWith(prefix))
+            ++count;
+    }
+    return count;
+}
+
 QString entryName(int n)
 {
     return QStringLiteral("transactions/%1.json").arg(QUuid::createUuidV5(QUuid(), QString::number(n)).toString(QUuid::WithoutBraces));
@@ -182,6 +196,37 @@ private Q_SLOTS:
             QCOMPARE(result.reason, QStringLiteral("No space left on device"));
         }
         QCOMPARE(filesIn(folder), before);
+    }
+
+    // The archive is the one file the export makes in the chosen folder:
+    // the directory that outgrows memory is kept elsewhere, so that not even
+    // an export killed part of the way leaves it there.
+    void directoryIsNeverKeptInTheChosenFolder()
+    {
+        // Past the directory's share of memory, at about seventy bytes an entry.
+        constexpr int rows = 20000;
+        ServicesFixture source;
+        fillTransactions(source, rows);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("backup.zip"));
+        BackupExporter exporter(source.database.get());
+        ExportGate gate;
+        gate.table = QStringLiteral("split_lines");
+        exporter.setGate(gate.gate());
+        QSignalSpy finished(&exporter, &BackupExporter::finished);
+        QVERIFY(exporter.start(path));
+        QVERIFY(gate.held.tryAcquire(1, 30000));
+
+        const int open = openFilesIn(folder.path());
+        const QStringList named = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        gate.released.release();
+        QVERIFY(finished.wait(30000));
+        // The archive being written, without a name where the file system allows.
+        QCOMPARE(open, 1);
+        QVERIFY2(named.size() <= 1, qPrintable(named.join(u',')));
+        QCOMPARE(finished.first().first().value<BackupExportResult>().outcome, BackupExportResult::Saved);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({QStringLiteral("backup.zip")}));
     }
 
     // However the directory is kept (in memory, or in a file of its own once

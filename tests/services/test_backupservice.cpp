@@ -398,8 +398,8 @@ private Q_SLOTS:
         QTest::newRow("keep newer, older backup") << 2 << older << false;
         QTest::newRow("keep newer, newer backup") << 2 << newer << true;
         QTest::newRow("keep newer, equal stamps") << 2 << same << false;
-        // An empty stamp cannot be read: older than any that can.
-        QTest::newRow("keep newer, empty backup stamp") << 2 << QString() << false;
+        // An empty backup stamp takes the backup's row, though it is stored as the oldest.
+        QTest::newRow("keep newer, empty backup stamp") << 2 << QString() << true;
         // Compared as times: the text of another zone sorts otherwise.
         QTest::newRow("keep newer, older in another zone") << 2 << QStringLiteral("2024-05-01T10:30:00+02:00") << false;
         QTest::newRow("keep newer, newer in another zone") << 2 << QStringLiteral("2024-05-01T09:30:00-02:00") << true;
@@ -1021,7 +1021,8 @@ private Q_SLOTS:
     }
 
     // "Keep newer" takes a stamp that cannot be read, in the backup or as
-    // stored, as older than any that can.
+    // stored, as older than any that can; only an empty backup stamp takes
+    // the backup's row, whatever is stored.
     void anUnreadableStampIsOlderThanAnyOther_data()
     {
         QTest::addColumn<QString>("stored");
@@ -1035,6 +1036,9 @@ private Q_SLOTS:
         QTest::newRow("stored leap second") << "2024-12-31T23:59:60Z" << "1969-07-20T20:17:00Z" << "Backup";
         QTest::newRow("stored empty") << "" << "1969-07-20T20:17:00Z" << "Backup";
         QTest::newRow("neither") << "2024-02-30T10:00:00Z" << "yesterday" << "Stored";
+        QTest::newRow("backup's empty") << "2024-05-01T10:00:00Z" << "" << "Backup";
+        QTest::newRow("backup's empty, stored no time") << "yesterday" << "" << "Backup";
+        QTest::newRow("both empty") << "" << "" << "Backup";
     }
 
     void anUnreadableStampIsOlderThanAnyOther()

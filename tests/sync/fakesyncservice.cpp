@@ -108,8 +108,10 @@ QJsonObject FakeSyncService::pushOne(const QJsonObject &change)
     const QString existingId = m_byClientId.value(kind).value(clientId);
     if (!existingId.isEmpty()) {
         const int stored = m_records[kind].value(existingId).value(QLatin1String("version")).toInt();
-        const bool equalRefused = conflictPolicy == ConflictPolicy::TakeHigherOnly && version == stored;
-        if (version < stored || equalRefused) {
+        const bool refused = conflictPolicy == ConflictPolicy::TakeHigherOnly   ? version <= stored
+                             : conflictPolicy == ConflictPolicy::TakeEqualOrHigher ? version < stored
+                                                                                   : false;
+        if (refused) {
             result.insert(QLatin1String("status"), QLatin1String("conflict"));
             result.insert(QLatin1String("message"), QLatin1String("stale version"));
             return result;

@@ -19,11 +19,11 @@
 // Conflict policy: a pushed change, an upsert or a deletion alike, is taken
 // when its version is at least the stored one (equal included) and refused
 // with status "conflict" when it is lower. The stricter mode takes only a
-// higher version, refusing equal ones too.
+// higher version, refusing equal ones too; the laxest takes every version.
 class FakeSyncService
 {
 public:
-    enum class ConflictPolicy { TakeEqualOrHigher, TakeHigherOnly };
+    enum class ConflictPolicy { TakeEqualOrHigher, TakeHigherOnly, TakeAnyVersion };
 
     // The pull reply's array keys, in apply order.
     static const QStringList &kinds();

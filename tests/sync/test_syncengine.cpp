@@ -158,15 +158,15 @@ private Q_SLOTS:
         QCOMPARE(seen, (QList<int>{SyncEngine::Syncing, SyncEngine::Error, SyncEngine::Syncing, SyncEngine::Error}));
         QVERIFY(!device->preferences->get(QStringLiteral("lastSyncTimestamp")));
 
-        // Success keeps the last failure text; authenticationRequired while
-        // idle only turns the state to Error.
+        // The error shown is the last sync's: a success leaves none, and
+        // authenticationRequired while idle only turns the state to Error.
         harness.server.clearScripts();
         QVERIFY(device->sync());
-        QCOMPARE(engine->lastError(), QStringLiteral("Push failed (HTTP 503)"));
+        QCOMPARE(engine->lastError(), QString());
         Q_EMIT device->api->authenticationRequired();
         QCOMPARE(engine->state(), SyncEngine::Error);
         QCOMPARE(failed.count(), 2);
-        QCOMPARE(engine->lastError(), QStringLiteral("Push failed (HTTP 503)"));
+        QCOMPARE(engine->lastError(), QString());
     }
 
     void debounceRunsOneSyncAfterTheLastChange()
@@ -208,7 +208,7 @@ private Q_SLOTS:
 
     // The periodic timer fires while a sync is on its way, which asks for
     // another run at its end; a stop or a sign-out before that run starts
-    // drops it.
+    // drops it. A sign-out during the sync ends that sync too.
     void aStopDropsTheRunWaitingForTheSyncToEnd_data()
     {
         QTest::addColumn<bool>("signOut");
@@ -242,11 +242,11 @@ private Q_SLOTS:
             connect(engine, &SyncEngine::syncCompleted, engine, stop, Qt::QueuedConnection);
 
         engine->startAutoSync(3600000);
-        QVERIFY(waitUntil([&] { return !completed.isEmpty(); }));
-        QTest::qWait(100);
+        QVERIFY(waitUntil([&] { return harness.service->pullCount() == 1 && engine->state() != SyncEngine::Syncing; }));
+        QTest::qWait(300);
         QCOMPARE(engine->state(), SyncEngine::Idle);
         QCOMPARE(harness.service->pullCount(), 1);
-        QCOMPARE(completed.count(), 1);
+        QCOMPARE(completed.count(), signOut && !afterTheEnd ? 0 : 1);
     }
 
     void aStopDropsAScheduledSync()

@@ -724,9 +724,16 @@ private Q_SLOTS:
             device->engine->handleSignOut();
             QVERIFY(device->cursor().isEmpty());
         } else if (how == QLatin1String("sign-out during a sync")) {
-            // The running sync still stores its page; what it keeps goes at its end.
-            harness.service->editPullPage = [&device](QJsonObject &, int) { device->engine->handleSignOut(); };
-            QVERIFY(device->sync());
+            // The running sync ends there: the page on its way is not stored.
+            bool signedOut = false;
+            harness.service->editPullPage = [&](QJsonObject &, int) {
+                device->engine->handleSignOut();
+                signedOut = true;
+            };
+            device->engine->syncNow();
+            QVERIFY(waitUntil([&] { return signedOut; }));
+            QTest::qWait(300);
+            QCOMPARE(device->engine->state(), SyncEngine::Idle);
             QVERIFY(device->cursor().isEmpty());
             harness.service->editPullPage = nullptr;
         } else {

@@ -3,7 +3,21 @@
 #include "appdevice.h"
 #include "syncfixture.h"
 
+#include "register/registermodel.h"
+#include "register/registerscreen.h"
+#include "register/registertableview.h"
+#include "register/transactionformdialog.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 using Policy = FakeSyncService::ConflictPolicy;
@@ -68,6 +82,143 @@ std::pair<QString, QString> syncedTransfer(AppDevice &a, AppDevice &b)
     return {out, in};
 }
 
+// Two devices on one service, both holding that transfer.
+struct TransferOnTwoDevices
+{
+    SyncHarness harness;
+    FakeSyncService &service = *harness.service;
+    AppDevice a{harness.server.url()};
+    AppDevice b{harness.server.url()};
+    QString out; // the Checking leg
+    QString in;  // the Savings leg
+
+    bool start()
+    {
+        if (!a.start() || !b.start())
+            return false;
+        std::tie(out, in) = syncedTransfer(a, b);
+        return !out.isEmpty() && !in.isEmpty();
+    }
+
+    // A change made by the last syncs (a repair) goes out with the next
+    // ones: both sync until neither has anything to send, `check` holding
+    // after each round.
+    bool syncUntilNothingPending(const std::function<bool()> &check)
+    {
+        for (int round = 0; round < 3 && (a.pendingCount() || b.pendingCount()); ++round) {
+            if (!a.sync() || !b.sync() || !check())
+                return false;
+        }
+        return a.pendingCount() == 0 && b.pendingCount() == 0;
+    }
+
+    // Both devices hold the service's two legs, the Checking leg at `checking`.
+    void verifyConverged(qint64 checking) const
+    {
+        for (const QString &id : {out, in}) {
+            const Leg expected = legOf(service, id);
+            QCOMPARE(expected.amount, id == out ? checking : -checking);
+            QCOMPARE(expected.date, kDay);
+            for (const AppDevice *device : {&a, &b}) {
+                const Leg leg = legOf(*device, id);
+                QCOMPARE(leg.amount, expected.amount);
+                QCOMPARE(leg.date, expected.date);
+                QCOMPARE(leg.memo, expected.memo);
+                QCOMPARE(leg.version, expected.version);
+                QVERIFY(leg.live);
+            }
+        }
+    }
+};
+
+
+// Keys go where a person's keys would: an open popup, else the focus.
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+void typeText(const QString &text)
+{
+    for (const QChar c : text) {
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        QApplication::processEvents();
+    }
+}
+
+// Answers every message box that opens while it lives with its default
+// button and keeps its text: a refusal fails the test instead of waiting.
+class MessageBoxWatch
+{
+public:
+    MessageBoxWatch()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts.append(box->text());
+                box->done(QMessageBox::Cancel);
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+// A memo typed on the device's register row of the leg, as a person types
+// it: into the row's memo cell, or into the form opened with Ctrl+E.
+bool typeMemo(AppDevice &device, const QString &legId, const QString &memo, const QString &path)
+{
+    const std::optional<Transaction> leg = device.transaction(legId);
+    if (!leg)
+        return false;
+    RegisterScreen screen(device.app());
+    screen.resize(1400, 700);
+    screen.show();
+    screen.activateWindow();
+    if (!QTest::qWaitForWindowActive(&screen))
+        return false;
+    screen.setAccount(leg->accountId);
+    if (!QTest::qWaitFor([&] { return !screen.readingEarlierRows() && screen.model()->viewRowOfTransaction(legId) >= 0; }))
+        return false;
+    const int row = screen.model()->viewRowOfTransaction(legId);
+    const bool inForm = path == QLatin1String("form");
+    screen.table()->setCurrentIndex(
+        screen.model()->index(row, inForm ? RegisterModel::PayeeColumn : RegisterModel::MemoColumn));
+    screen.table()->setFocus();
+    QApplication::processEvents();
+
+    bool formAnswered = false;
+    QTimer formWatch;
+    if (inForm) {
+        QObject::connect(&formWatch, &QTimer::timeout, [&] {
+            auto *form = qobject_cast<TransactionFormDialog *>(QApplication::activeModalWidget());
+            if (!form || formAnswered)
+                return;
+            formAnswered = true;
+            auto *memoEdit = form->findChild<QLineEdit *>(QStringLiteral("memoEdit"));
+            memoEdit->setFocus();
+            memoEdit->selectAll();
+            QTest::keyClicks(memoEdit, memo);
+            auto *buttons = form->findChild<QDialogButtonBox *>();
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        formWatch.start(20);
+        press(Qt::Key_E, Qt::ControlModifier);
+        return formAnswered;
+    }
+    press(Qt::Key_Return);
+    typeText(memo);
+    press(Qt::Key_Return, Qt::ControlModifier);
+    return true;
+}
 } // namespace
 
 class SyncTransferDevicesTest : public QObject
@@ -110,15 +261,15 @@ private Q_SLOTS:
         QFETCH(qint64, checking);
         QFETCH(QString, memo);
 
-        SyncHarness harness;
-        AppDevice a(harness.server.url());
-        AppDevice b(harness.server.url());
-        QVERIFY(a.start());
-        QVERIFY(b.start());
-        const std::pair<QString, QString> legs = syncedTransfer(a, b);
-        const QString out = legs.first;
-        const QString in = legs.second;
-        QVERIFY(!out.isEmpty() && !in.isEmpty());
+        TransferOnTwoDevices f;
+        QVERIFY(f.start());
+        // Named references, not a structured binding: lambdas below take them.
+        SyncHarness &harness = f.harness;
+        FakeSyncService &service = f.service;
+        AppDevice &a = f.a;
+        AppDevice &b = f.b;
+        const QString &out = f.out;
+        const QString &in = f.in;
 
         harness.service->conflictPolicy = Policy(policy);
         QVERIFY(b.editTransaction(in, [](Transaction &t) { t.amount = 15000; }));
@@ -139,29 +290,98 @@ private Q_SLOTS:
             QVERIFY(device.sync());
             QVERIFY2(whole(device), qPrintable(QStringLiteral("after a sync of %1").arg(name)));
         }
-        // A repair made by the last syncs goes out with the next ones.
-        for (int round = 0; round < 3 && (a.pendingCount() || b.pendingCount()); ++round) {
-            QVERIFY(a.sync());
-            QVERIFY(b.sync());
-            QVERIFY(whole(a) && whole(b));
-        }
-        QCOMPARE(a.pendingCount(), 0);
-        QCOMPARE(b.pendingCount(), 0);
+        QVERIFY(f.syncUntilNothingPending([&] { return whole(a) && whole(b); }));
+        f.verifyConverged(checking);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(legOf(service, out).memo, memo);
+    }
 
-        for (const QString &id : {out, in}) {
-            const Leg expected = legOf(*harness.service, id);
-            QCOMPARE(expected.amount, id == out ? checking : -checking);
-            QCOMPARE(expected.date, kDay);
-            for (AppDevice *device : {&a, &b}) {
-                const Leg leg = legOf(*device, id);
-                QCOMPARE(leg.amount, expected.amount);
-                QCOMPARE(leg.date, expected.date);
-                QCOMPARE(leg.memo, expected.memo);
-                QCOMPARE(leg.version, expected.version);
-                QVERIFY(leg.live);
+    // Device A moves a transfer from 100.00 to 250.00 and syncs; B's pull
+    // is cut after the Savings leg, and on B a person types a memo on the
+    // Checking leg, which still shows 100.00. Whatever the service's rule
+    // and whoever syncs first, 250.00 stands on both legs everywhere, and
+    // B's memo stands wherever the service takes B's version of the leg.
+    void aMemoOnAStaleLegKeepsTheAmountChangedElsewhere_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("memoKept");
+        const struct {
+            const char *name;
+            Policy policy;
+            bool memoKept;
+        } policies[] = {{"newer wins", Policy::TakeHigherOnly, false},
+            {"newer or equal wins", Policy::TakeEqualOrHigher, true},
+            {"any version wins", Policy::TakeAnyVersion, true}};
+        for (const auto &policy : policies) {
+            for (const char *path : {"register", "form"}) {
+                for (const char *order : {"ABAB", "BABA"}) {
+                    QTest::addRow("%s, %s, %s", policy.name, path, order)
+                        << int(policy.policy) << order << path << policy.memoKept;
+                }
             }
         }
-        QCOMPARE(legOf(*harness.service, out).memo, memo);
+    }
+
+    void aMemoOnAStaleLegKeepsTheAmountChangedElsewhere()
+    {
+        QFETCH(int, policy);
+        QFETCH(QString, order);
+        QFETCH(QString, path);
+        QFETCH(bool, memoKept);
+
+        TransferOnTwoDevices f;
+        QVERIFY(f.start());
+        // Named references, not a structured binding: lambdas below take them.
+        SyncHarness &harness = f.harness;
+        FakeSyncService &service = f.service;
+        AppDevice &a = f.a;
+        AppDevice &b = f.b;
+        const QString &out = f.out;
+        const QString &in = f.in;
+        service.conflictPolicy = Policy(policy);
+
+        // The transfer was made ten minutes ago, A's change came two
+        // minutes before B's memo.
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QVERIFY(stampEdit(a, {out, in}, now.addSecs(-600)));
+        QVERIFY(stampEdit(b, {out, in}, now.addSecs(-600)));
+        QVERIFY(a.editTransaction(out, [](Transaction &t) { t.amount = -25000; }));
+        QVERIFY(stampEdit(a, {out, in}, now.addSecs(-120)));
+        QVERIFY(a.sync());
+
+        // B's pull stops after the page that brings the Savings leg.
+        service.pageSize = 1;
+        service.editPullPage = [&](QJsonObject &page, int) {
+            for (const QJsonValue &record : page.value(QLatin1String("transactions")).toArray()) {
+                if (record.toObject().value(QLatin1String("client_id")).toString() == in)
+                    harness.server.script(QStringLiteral("GET"), QStringLiteral("/sync/pull"),
+                        FakeResponse::json(503, QJsonObject{{"error", "unavailable"}}));
+            }
+        };
+        QVERIFY(!b.sync());
+        service.pageSize = 0;
+        service.editPullPage = nullptr;
+        QCOMPARE(legOf(b, in).amount, qint64(25000));
+        QCOMPARE(legOf(b, out).amount, qint64(-10000));
+
+        const QString memo = QStringLiteral("rent share");
+        {
+            MessageBoxWatch boxes;
+            QVERIFY(typeMemo(b, out, memo, path));
+            QCOMPARE(boxes.texts, QStringList());
+        }
+        QCOMPARE(legOf(b, out).memo, memo);
+
+        for (const QChar name : order)
+            QVERIFY((name == QLatin1Char('A') ? a : b).sync());
+        QVERIFY(f.syncUntilNothingPending([] { return true; }));
+        f.verifyConverged(-25000);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(legOf(service, out).memo, memoKept ? memo : QString());
     }
 
     // A leg of -2^63 has no negation: arriving by pull it is refused like
@@ -184,16 +404,14 @@ private Q_SLOTS:
         QFETCH(qint64, partner);
         QFETCH(bool, serviceWhole);
 
-        SyncHarness harness;
-        FakeSyncService &service = *harness.service;
-        AppDevice a(harness.server.url());
-        AppDevice b(harness.server.url());
-        QVERIFY(a.start());
-        QVERIFY(b.start());
-        const std::pair<QString, QString> legs = syncedTransfer(a, b);
-        const QString out = legs.first;
-        const QString in = legs.second;
-        QVERIFY(!out.isEmpty() && !in.isEmpty());
+        TransferOnTwoDevices f;
+        QVERIFY(f.start());
+        // Named references, not a structured binding: lambdas below take them.
+        FakeSyncService &service = f.service;
+        AppDevice &a = f.a;
+        AppDevice &b = f.b;
+        const QString &out = f.out;
+        const QString &in = f.in;
 
         const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(60);
         if (how == QLatin1String("pull")) {

@@ -105,6 +105,9 @@ private Q_SLOTS:
         add("updated_at as number", "transactions", "plain", "updated_at", "1717200000");
         add("updated_at not a stamp", "transactions", "plain", "updated_at", "\"yesterday\"");
         add("created_at true", "accounts", "checking", "created_at", "true");
+        add("updated_at empty", "transactions", "plain", "updated_at", "\"\"");
+        add("created_at empty", "accounts", "checking", "created_at", "\"\"");
+        add("new row, created_at empty", "transactions", "fresh", "created_at", "\"\"");
         add("deleted_at as number", "transactions", "plain", "deleted_at", "5");
         add("deleted_at not a stamp", "transactions", "plain", "deleted_at", "\"sometime\"");
         // Past the year 9999 in UTC: the stored form cannot hold it.

@@ -32,6 +32,7 @@
 #include "support/environmentoverride.h"
 #include "support/memorytokenstore.h"
 #include "support/onlineenvironment.h"
+#include "sync/syncapplier.h"
 #include "sync/syncengine.h"
 #include "services/accountoperations.h"
 #include "services/recurringservice.h"
@@ -42,7 +43,11 @@
 #include "screens/reportsscreen.h"
 #include "support/waitwhile.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTableView>
 #include <QThread>
@@ -361,6 +366,254 @@ void listRegisterAs(AppFixture &f, const QString &accountId, Listing listing)
         filter.dateTo = QDate(2021, 12, 31);
         f.app()->preferencesRepository()->set(RegisterFilter::preferenceKey(accountId), filter.toJson());
     }
+}
+
+// Every round lets the window take what its reads bring and run what it
+// left for later, the reads that starts included.
+bool settleRegister(const RegisterScreen &screen)
+{
+    for (int round = 0; round < 3; ++round) {
+        settleEvents();
+        if (!waitForRows(screen))
+            return false;
+    }
+    return true;
+}
+
+// Empty when the register lists every row as stored, with its running
+// balance, and its header and the account list show the stored sums;
+// otherwise the first thing that differs.
+QString differenceFromStore(AppState *app, MainWindow *window, int listRow)
+{
+    const RegisterScreen *screen = window->registerScreen();
+    const QStringList shown = registerLines(*screen->model());
+    const QStringList stored = fullReadLines(app, *screen);
+    for (qsizetype line = 0; line < qMax(shown.size(), stored.size()); ++line) {
+        if (shown.value(line) != stored.value(line))
+            return QStringLiteral("line %1 shows \"%2\", stored \"%3\"").arg(line).arg(shown.value(line), stored.value(line));
+    }
+    const QStringList sums = headerSums(screen);
+    if (sums != expectedHeaderSums(stored.last()))
+        return QStringLiteral("the header shows %1 for %2").arg(sums.join(QLatin1Char(' ')), stored.last());
+    auto *list = window->accountList();
+    auto *balance = list->itemWidget(list->item(listRow))->findChild<QLabel *>(QStringLiteral("accountBalance"));
+    if (balance->text() != sums.last())
+        return QStringLiteral("the account list shows %1, the register %2").arg(balance->text(), sums.last());
+    return {};
+}
+
+// A change stored elsewhere: another window, an automatic posting, an
+// import, a sync page.
+enum class Elsewhere { Inserted, Changed, Deleted, Imported, Pulled };
+
+const char *nameOf(Elsewhere change)
+{
+    switch (change) {
+    case Elsewhere::Inserted:
+        return "row posted";
+    case Elsewhere::Changed:
+        return "row changed";
+    case Elsewhere::Deleted:
+        return "row deleted";
+    case Elsewhere::Imported:
+        return "rows imported";
+    case Elsewhere::Pulled:
+        return "row pulled";
+    }
+    return "";
+}
+
+// `listed` is a live row of the account that the change may change or
+// delete; `serial` tells apart what each change adds.
+bool changeElsewhere(AppFixture &f, const QString &accountId, Elsewhere change, const Transaction &listed, int serial)
+{
+    AppState *app = f.app();
+    TransactionRepository *transactions = app->transactionRepository();
+    const QString payee = QStringLiteral("Elsewhere %1").arg(serial);
+    const qint64 amount = -(100 + serial);
+    switch (change) {
+    case Elsewhere::Inserted:
+        return !f.addTransaction(accountId, listed.date, payee, amount).id.isEmpty();
+    case Elsewhere::Changed: {
+        std::optional<Transaction> changed = transactions->findById(listed.id);
+        if (!changed)
+            return false;
+        changed->amount -= 1111;
+        changed->payee = payee;
+        changed->version += 1;
+        changed->updatedAt = QDateTime::currentDateTimeUtc();
+        return transactions->update(*changed);
+    }
+    case Elsewhere::Deleted: {
+        const std::optional<Transaction> stored = transactions->findById(listed.id);
+        return stored && TransactionActions::deleteTransaction(app, *stored) == WriteResult::Written;
+    }
+    case Elsewhere::Imported: {
+        BulkWriteTransaction bulk(app->database());
+        for (int row = 0; row < 3; ++row)
+            bulk.record(!f.addTransaction(accountId, listed.date.addDays(row), payee, amount - row).id.isEmpty());
+        return bulk.commit();
+    }
+    case Elsewhere::Pulled: {
+        const QString created = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        SyncApplier applier(app->database(), app->accountRepository(), transactions, app->categoryRepository(),
+            app->recurringRepository(), app->reconciliationRepository(), app->splitLineRepository());
+        QJsonObject record;
+        record.insert(QStringLiteral("id"), QStringLiteral("srv-%1").arg(id));
+        record.insert(QStringLiteral("client_id"), id);
+        record.insert(QStringLiteral("account_id"), accountId);
+        record.insert(QStringLiteral("date"), listed.date.toString(Qt::ISODate));
+        record.insert(QStringLiteral("payee"), payee);
+        record.insert(QStringLiteral("amount"), amount);
+        record.insert(QStringLiteral("version"), 1);
+        record.insert(QStringLiteral("created_at"), created);
+        record.insert(QStringLiteral("updated_at"), created);
+        applier.beginSync();
+        return applier.applyPage(QJsonObject{{QStringLiteral("transactions"), QJsonArray{record}}});
+    }
+    }
+    return false;
+}
+
+// One of the register's own writes, made through its keys.
+enum class OwnWrite { TypedRow, AmountCell, ClearedMark, DeleteRow };
+
+const char *nameOf(OwnWrite write)
+{
+    switch (write) {
+    case OwnWrite::TypedRow:
+        return "typed row";
+    case OwnWrite::AmountCell:
+        return "amount cell";
+    case OwnWrite::ClearedMark:
+        return "Space on Clr";
+    case OwnWrite::DeleteRow:
+        return "Ctrl+D";
+    }
+    return "";
+}
+
+// A stored row with an amount that is not the opening balance: the rows a
+// test writes over.
+bool isOrdinaryRow(const Transaction &transaction)
+{
+    return !transaction.id.isEmpty() && transaction.amount != 0
+        && transaction.id != TransactionRepository::openingBalanceId(transaction.accountId);
+}
+
+// The ordinary rows listed, in view order.
+QList<Transaction> listedRows(const RegisterModel &model)
+{
+    QList<Transaction> rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.isTransactionRow(row) && isOrdinaryRow(model.rowAt(row).transaction))
+            rows.append(model.rowAt(row).transaction);
+    }
+    return rows;
+}
+
+// Brings the register, through clicks and keys, to the last key of the
+// write: `target` is the listed row it writes (not for a typed row).
+void beginOwnWrite(MainWindow *window, OwnWrite write, const Transaction &target, int serial)
+{
+    RegisterScreen *screen = window->registerScreen();
+    RegisterTableView *table = screen->table();
+    // Back in the window after a question closed.
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning() << "the main window did not become active";
+    }
+    const auto click = [&](int column) {
+        const QModelIndex cell = screen->model()->index(screen->model()->viewRowOfTransaction(target.id), column);
+        table->scrollTo(cell);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+        settleEvents();
+    };
+    switch (write) {
+    case OwnWrite::TypedRow:
+        table->setFocus();
+        screen->selectNewRow();
+        pressKey(window, Qt::Key_Return); // the date editor
+        pressKey(window, Qt::Key_Return); // check number
+        pressKey(window, Qt::Key_Return); // payee
+        typeWhereTheFocusIs(window, QStringLiteral("Typed %1").arg(serial));
+        if (QApplication::activePopupWidget())
+            pressKey(window, Qt::Key_Escape);
+        pressKey(window, Qt::Key_Return); // category
+        pressKey(window, Qt::Key_Return); // memo
+        pressKey(window, Qt::Key_Return); // payment
+        typeWhereTheFocusIs(window, QStringLiteral("7.00"));
+        break;
+    case OwnWrite::AmountCell:
+        click(target.amount < 0 ? RegisterModel::PaymentColumn : RegisterModel::DepositColumn);
+        typeIntoFocus(QStringLiteral("12.34"));
+        break;
+    case OwnWrite::ClearedMark:
+        click(RegisterModel::DepositColumn);
+        pressKey(window, Qt::Key_Tab);
+        break;
+    case OwnWrite::DeleteRow:
+        // A cell without an editor: the row is the current one.
+        click(RegisterModel::BalanceColumn);
+        break;
+    }
+}
+
+// The write's last key. `elsewhere` runs just before it with no event in
+// between; for Ctrl+D, while its question is open, just before Yes is
+// clicked in the same pass of the question's event loop.
+void endOwnWrite(FakePrompts &prompts, OwnWrite write, const std::function<void()> &elsewhere)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (write != OwnWrite::DeleteRow) {
+        elsewhere();
+        if (write == OwnWrite::ClearedMark)
+            QTest::keyClick(focus, Qt::Key_Space);
+        else
+            QTest::keyClick(focus, Qt::Key_Return, Qt::ControlModifier);
+        return;
+    }
+    UserPrompts::setCurrent(nullptr);
+    const auto fakeAgain = qScopeGuard([&prompts] { UserPrompts::setCurrent(&prompts); });
+    bool asked = false;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        QAbstractButton *yes = box->button(QMessageBox::Yes);
+        if (!asked && yes)
+            elsewhere();
+        asked = true;
+        // A refusal that follows is acknowledged.
+        (yes ? yes : box->buttons().value(0))->click();
+    });
+    answer.start();
+    QTest::keyClick(focus, Qt::Key_D, Qt::ControlModifier);
+}
+
+// The write reached the store.
+bool ownWriteStored(AppState *app, const QString &accountId, OwnWrite write, const Transaction &target, int serial)
+{
+    TransactionRepository *transactions = app->transactionRepository();
+    const std::optional<Transaction> stored = transactions->findById(target.id);
+    switch (write) {
+    case OwnWrite::TypedRow: {
+        const QString payee = QStringLiteral("Typed %1").arg(serial);
+        const QList<Transaction> live = transactions->listByAccount(accountId);
+        return std::any_of(live.cbegin(), live.cend(), [&payee](const Transaction &t) { return t.payee == payee; });
+    }
+    case OwnWrite::AmountCell:
+        return stored && stored->amount == (target.amount < 0 ? -1234 : 1234);
+    case OwnWrite::ClearedMark:
+        return stored && stored->cleared != target.cleared;
+    case OwnWrite::DeleteRow:
+        return stored && stored->deletedAt;
+    }
+    return false;
 }
 
 } // namespace
@@ -749,6 +1002,137 @@ private Q_SLOTS:
         QCOMPARE(headerSums(screen).last(), h.balanceText(1));
         QVERIFY(!window->appStatusBar()->isBusyShown());
         QVERIFY(loading->isHidden());
+    }
+
+    // A change stored elsewhere in the same pass of the event loop as the
+    // register's own write (a sync page landing as a row is saved) is shown
+    // with it: the write puts its own rows in place, and only those. Every
+    // own write meets every kind of change, in one window per account.
+    void aChangeJustBeforeAnOwnWriteShows_data()
+    {
+        QTest::addColumn<bool>("big");
+        QTest::addColumn<Listing>("listing");
+        QTest::newRow("small") << false << Listing::ByDate;
+        QTest::newRow("big by date") << true << Listing::ByDate;
+        QTest::newRow("big by payee") << true << Listing::ByPayee;
+    }
+
+    void aChangeJustBeforeAnOwnWriteShows()
+    {
+        QFETCH(bool, big);
+        QFETCH(Listing, listing);
+        WindowHarness h;
+        AppFixture &f = h.fixture();
+        const std::optional<SmallAndBig> accounts = addSmallAndBig(f);
+        QVERIFY(accounts);
+        for (int day = 3; day <= 7; ++day)
+            f.addTransaction(accounts->small.id, QDate(2024, 1, day), QStringLiteral("Shop %1").arg(day),
+                (day % 2 ? -150 : 150) * day);
+        const QString accountId = big ? accounts->big.id : accounts->small.id;
+        listRegisterAs(f, accountId, listing);
+        MainWindow *window = h.open();
+        RegisterScreen *screen = window->registerScreen();
+        window->selectAccount(accountId);
+        QVERIFY(settleRegister(*screen));
+
+        QStringList stale;
+        QString firstDifference;
+        int serial = 0;
+        for (const OwnWrite write : {OwnWrite::TypedRow, OwnWrite::AmountCell, OwnWrite::ClearedMark, OwnWrite::DeleteRow}) {
+            for (const Elsewhere change :
+                {Elsewhere::Inserted, Elsewhere::Changed, Elsewhere::Deleted, Elsewhere::Imported, Elsewhere::Pulled}) {
+                const QString name = QStringLiteral("%1, %2").arg(QLatin1String(nameOf(write)), QLatin1String(nameOf(change)));
+                const QList<Transaction> listed = listedRows(*screen->model());
+                QVERIFY(listed.size() >= 4);
+                const Transaction target = listed.at(listed.size() - 2);
+                const Transaction other = listed.at(listed.size() - 4);
+                const int typed = ++serial;
+                beginOwnWrite(window, write, target, typed);
+                endOwnWrite(h.prompts(), write, [&] { QVERIFY(changeElsewhere(f, accountId, change, other, ++serial)); });
+                QVERIFY(settleRegister(*screen));
+
+                QVERIFY2(ownWriteStored(h.app(), accountId, write, target, typed), qPrintable(name));
+                const QString difference = differenceFromStore(h.app(), window, big ? 1 : 0);
+                if (!difference.isEmpty()) {
+                    stale.append(name);
+                    if (firstDifference.isEmpty())
+                        firstDifference = difference;
+                    // The next case starts from what is stored.
+                    screen->reload();
+                    QVERIFY(settleRegister(*screen));
+                }
+            }
+        }
+        QVERIFY2(stale.isEmpty(),
+            qPrintable(QStringLiteral("%1 of 20 stale (%2); first: %3")
+                           .arg(stale.size())
+                           .arg(stale.join(QStringLiteral("; ")), firstDifference)));
+    }
+
+    // Changes from elsewhere and the register's own writes at random, in
+    // the same pass and across passes (also while a row is being typed):
+    // once the window settles, it shows what is stored.
+    void theRegisterFollowsChangesMixedWithItsOwnWrites_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (const quint32 seed : {11u, 2024u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+
+    void theRegisterFollowsChangesMixedWithItsOwnWrites()
+    {
+        QFETCH(quint32, seed);
+        WindowHarness h;
+        AppFixture &f = h.fixture();
+        // More rows than the register reads at once: the rest come on a thread.
+        const std::optional<SmallAndBig> accounts = addSmallAndBig(f, 400);
+        QVERIFY(accounts);
+        const QString accountId = accounts->big.id;
+        MainWindow *window = h.open();
+        RegisterScreen *screen = window->registerScreen();
+        window->selectAccount(accountId);
+        QVERIFY(settleRegister(*screen));
+
+        QRandomGenerator random(seed);
+        int serial = 0;
+        // A live row of the account other than `kept`, as stored.
+        const auto storedRowBut = [&](const QString &kept) {
+            QList<Transaction> rows = f.liveTransactions(accountId);
+            rows.removeIf([&kept](const Transaction &t) { return t.id == kept || !isOrdinaryRow(t); });
+            return rows.at(random.bounded(int(rows.size())));
+        };
+        const auto changesElsewhere = [&](int count, const QString &kept) {
+            for (int change = 0; change < count; ++change) {
+                const auto kind = Elsewhere(random.bounded(5));
+                const Transaction row = storedRowBut(kept);
+                QVERIFY(changeElsewhere(f, accountId, kind, row, ++serial));
+            }
+        };
+        for (int step = 0; step < 70; ++step) {
+            if (random.bounded(4) == 0) {
+                changesElsewhere(1 + random.bounded(2), QString());
+            } else {
+                // The row clicked is listed: what came meanwhile is in place.
+                QVERIFY(settleRegister(*screen));
+                const QList<Transaction> listed = listedRows(*screen->model());
+                const Transaction target = listed.at(random.bounded(int(listed.size())));
+                const auto write = OwnWrite(random.bounded(4));
+                beginOwnWrite(window, write, target, ++serial);
+                if (random.bounded(3) == 0) {
+                    changesElsewhere(1, target.id);
+                    settleEvents();
+                }
+                endOwnWrite(h.prompts(), write, [&] { changesElsewhere(random.bounded(3), target.id); });
+            }
+            if (random.bounded(3) != 0) {
+                QVERIFY(settleRegister(*screen));
+                const QString difference = differenceFromStore(h.app(), window, 1);
+                QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(difference)));
+            }
+        }
+        QVERIFY(settleRegister(*screen));
+        const QString difference = differenceFromStore(h.app(), window, 1);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void automaticPostingPostsDueRulesAndReloadsTheRegister()

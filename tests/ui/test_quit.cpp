@@ -7,6 +7,7 @@
 #include "support/environmentoverride.h"
 #include "support/lockholder.h"
 #include "support/memorytokenstore.h"
+#include "support/messageboxanswers.h"
 #include "ui/mainwindow.h"
 #include "ui/thememanager.h"
 #include "uitestsupport.h"
@@ -21,51 +22,6 @@
 #include <memory>
 
 namespace {
-
-// Answers the boxes closing the window shows, one step per box in order:
-// a button's text clicks it, "release" lets the other program go and
-// leaves the box open.
-class BoxAnswers : public QObject
-{
-public:
-    BoxAnswers(const QStringList &steps, LockHolder *holder)
-        : m_steps(steps)
-        , m_holder(holder)
-    {
-        connect(&m_timer, &QTimer::timeout, this, &BoxAnswers::look);
-        m_timer.start(10);
-    }
-
-    QStringList texts;
-    bool released = false;
-
-private:
-    void look()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box == m_answered || !box->isVisible())
-            return;
-        m_answered = box;
-        texts << box->text();
-        const QString step = m_steps.isEmpty() ? QString() : m_steps.takeFirst();
-        if (step == QLatin1String("release")) {
-            released = m_holder->release();
-            return;
-        }
-        for (QAbstractButton *button : box->buttons()) {
-            if (QString(button->text()).remove(u'&') == step) {
-                button->click();
-                return;
-            }
-        }
-        qWarning() << "no button" << step << "in" << box->text();
-    }
-
-    QStringList m_steps;
-    LockHolder *m_holder;
-    QPointer<QMessageBox> m_answered;
-    QTimer m_timer;
-};
 
 // The value stored in the file, as the next start reads it.
 QString storedPreference(const QString &key)
@@ -171,14 +127,21 @@ private Q_SLOTS:
         program.window->selectAccount(QStringLiteral("savings"));
         QCOMPARE(program.state->preferencesRepository()->unsavedKeys().size(), 2);
 
-        BoxAnswers boxes(answers, holder.get());
+        // "release" lets the other program go and leaves the box open.
+        bool released = false;
+        MessageBoxAnswers boxes(answers, [&](const QString &step) {
+            if (step != QLatin1String("release"))
+                return false;
+            released = holder->release();
+            return true;
+        });
         program.window->close();
         QCOMPARE(boxes.texts.size(), answers.size());
         QCOMPARE(boxes.texts.first(),
             QStringLiteral("Your latest settings could not be saved because the data is in use by another program."));
         QCOMPARE(!program.window->isVisible(), closed);
-        QCOMPARE(program.state->preferencesRepository()->hasUnsavedValues(), !closed && !boxes.released);
-        QCOMPARE(storedPreference(QStringLiteral("theme")), boxes.released ? QStringLiteral("dark") : themeBefore);
+        QCOMPARE(program.state->preferencesRepository()->hasUnsavedValues(), !closed && !released);
+        QCOMPARE(storedPreference(QStringLiteral("theme")), released ? QStringLiteral("dark") : themeBefore);
 
         if (closed) {
             // Nothing is left for the process to wait for once the window
@@ -198,6 +161,51 @@ private Q_SLOTS:
             saved ? QStringLiteral("savings") : accountBefore);
     }
 
+    // Started while another program holds the database, the program writes
+    // the account it shows for itself; quitting without having changed a
+    // setting asks nothing. That value is saved if the lock goes in time.
+    void quittingWithoutChangesAsksNothing_data()
+    {
+        QTest::addColumn<bool>("releasedBeforeQuitting");
+        QTest::newRow("the lock held to the end") << false;
+        QTest::newRow("the lock gone before quitting") << true;
+    }
+
+    void quittingWithoutChangesAsksNothing()
+    {
+        QFETCH(bool, releasedBeforeQuitting);
+        RunningProgram program;
+        QVERIFY(program.start());
+        QVERIFY(program.state->accountRepository()->insert(account(QStringLiteral("checking"), 0)));
+        QVERIFY(program.state->accountRepository()->insert(account(QStringLiteral("savings"), 1)));
+        settleEvents();
+        program.end();
+        {
+            // No account shown last: the next start shows the first one.
+            Database database;
+            QVERIFY(database.open(databasePath()));
+            QVERIFY(QSqlQuery(*database.db()).exec(QStringLiteral("DELETE FROM preferences WHERE key = 'lastViewedAccountId'")));
+        }
+
+        auto holder = std::make_unique<LockHolder>(databasePath());
+        QVERIFY(holder->isHolding());
+        QVERIFY(program.start());
+        QCOMPARE(program.state->currentAccountId(), QStringLiteral("checking"));
+        QVERIFY(program.state->preferencesRepository()->unsavedKeys().contains(QStringLiteral("lastViewedAccountId")));
+        if (releasedBeforeQuitting)
+            QVERIFY(holder->release());
+
+        // Answered, should one come, so that the program ends.
+        MessageBoxAnswers boxes({QStringLiteral("Quit Without Saving")});
+        menuBarAction(program.window.get(), QStringLiteral("&Quit"))->trigger();
+        QCOMPARE(boxes.texts, QStringList());
+        QVERIFY(!program.window->isVisible());
+        program.end();
+        QVERIFY(holder->release());
+        QCOMPARE(storedPreference(QStringLiteral("lastViewedAccountId")),
+            releasedBeforeQuitting ? QStringLiteral("checking") : QString());
+    }
+
     void nothingIsAskedWhenTheSettingsCanBeWritten()
     {
         RunningProgram program;
@@ -208,7 +216,7 @@ private Q_SLOTS:
             program.state->themeManager()->setTheme(ThemeManager::Dark);
             QVERIFY(program.state->preferencesRepository()->hasUnsavedValues());
         }
-        BoxAnswers boxes({}, nullptr);
+        MessageBoxAnswers boxes;
         program.window->close();
         QVERIFY(boxes.texts.isEmpty());
         QVERIFY(!program.window->isVisible());

@@ -1,0 +1,513 @@
+#include "support/testmain.h"
+
+#include "../ui/uitestsupport.h"
+#include "childprocess.h"
+#include "app/appstate.h"
+#include "data/accountrepository.h"
+#include "data/database.h"
+#include "data/recordid.h"
+#include "data/transactionrepository.h"
+#include "register/registermodel.h"
+#include "register/registerreader.h"
+#include "register/registerscreen.h"
+#include "screens/reportsscreen.h"
+#include "screens/screentext.h"
+#include "screens/searchscreen.h"
+#include "services/backupexporter.h"
+#include "services/backupservice.h"
+#include "support/datafilechange.h"
+#include "support/environmentoverride.h"
+#include "support/memorytokenstore.h"
+#include "support/messageboxanswers.h"
+#include "support/waitwhile.h"
+#include "ui/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMutex>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+// The data file is the program's own for as long as it runs: a file moved,
+// replaced or removed under it takes no more saves and is not written at
+// close, and a data folder of any name is read where it is.
+namespace {
+
+// The program on a data folder: its state and, when asked, its main window.
+struct Program
+{
+    explicit Program(const QByteArray &dataFolder)
+        : dataDir("TALLYRA_DATA_DIR", dataFolder)
+    {
+    }
+
+    bool start(bool withWindow)
+    {
+        state = std::make_unique<AppState>();
+        state->setTokenStore(std::make_unique<MemoryTokenStore>());
+        if (!state->initialize())
+            return false;
+        if (withWindow) {
+            window = std::make_unique<MainWindow>(state.get());
+            window->show();
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window.get()))
+                qWarning() << "the main window did not become active";
+            settleEvents();
+        }
+        return true;
+    }
+
+    // What the process does once its window has gone.
+    void end()
+    {
+        window.reset();
+        state.reset();
+    }
+
+    Account addAccount(const QString &name)
+    {
+        Account account;
+        account.id = QStringLiteral("account-") + name.toLower();
+        account.name = name;
+        account.createdAt = QDateTime(QDate(2024, 1, 10), QTime(8, 0), Qt::UTC);
+        account.updatedAt = account.createdAt;
+        if (!state->accountRepository()->insert(account))
+            qWarning() << "account not written";
+        return account;
+    }
+
+    void addTransaction(const Account &account, const QString &payee, qint64 amount)
+    {
+        Transaction transaction;
+        transaction.id = newRecordId();
+        transaction.accountId = account.id;
+        transaction.date = QDate(2024, 3, 1);
+        transaction.payee = payee;
+        transaction.amount = amount;
+        transaction.createdAt = QDateTime::currentDateTimeUtc();
+        transaction.updatedAt = transaction.createdAt;
+        if (!state->transactionRepository()->insert(transaction))
+            qWarning() << "transaction not written";
+    }
+
+    QStringList listedPayees() const
+    {
+        const RegisterModel *model = window->registerScreen()->model();
+        QStringList payees;
+        for (int row = 0; row < model->listRowCount(); ++row)
+            payees.append(model->rowAt(row).transaction.payee);
+        return payees;
+    }
+
+    QString registerStatus() const
+    {
+        auto *label = window->registerScreen()->findChild<QLabel *>(QStringLiteral("statusLabel"));
+        return label ? label->text() : QString();
+    }
+
+    UiStateGuard uiState;
+    EnvironmentOverride dataDir;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<MainWindow> window;
+};
+
+// Every row of every table of a database file, as the next start finds
+// them, after SQLite's own check of the file.
+QStringList contents(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return {QStringLiteral("no file")};
+    Database database;
+    if (!database.open(path))
+        return {QStringLiteral("cannot open: ") + database.lastFailure().reason()};
+    QSqlQuery query(*database.db());
+    QStringList rows;
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check")))
+        return {QStringLiteral("cannot check")};
+    while (query.next())
+        rows.append(QStringLiteral("integrity: ") + query.value(0).toString());
+    QStringList tables;
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
+        return {QStringLiteral("cannot list the tables")};
+    while (query.next())
+        tables.append(query.value(0).toString());
+    for (const QString &table : std::as_const(tables)) {
+        if (!query.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)))
+            return {QStringLiteral("cannot read ") + table};
+        QStringList tableRows;
+        while (query.next()) {
+            QStringList values;
+            for (int column = 0; column < query.record().count(); ++column)
+                values.append(query.value(column).toString());
+            tableRows.append(table + QLatin1Char(':') + values.join(QLatin1Char('|')));
+        }
+        tableRows.sort();
+        rows += tableRows;
+    }
+    return rows;
+}
+
+QStringList payeesIn(const QStringList &rows)
+{
+    QStringList payees;
+    for (const QString &row : rows) {
+        if (row.startsWith(QLatin1String("transactions:")))
+            payees.append(row.section(QLatin1Char('|'), 3, 3));
+    }
+    payees.sort();
+    return payees;
+}
+
+// Another database with rows of its own, as a person keeps a copy.
+QString makeOtherDatabase(const QString &path)
+{
+    Database other;
+    if (!other.open(path) || !other.migrate())
+        return QStringLiteral("cannot make");
+    QSqlQuery query(*other.db());
+    if (!query.exec(QStringLiteral("INSERT INTO accounts (id, name, created_at, updated_at) VALUES "
+                                   "('other', 'Other', '2024-01-01T00:00:00.000Z', '2024-01-01T00:00:00.000Z')"))
+        || !query.exec(QStringLiteral("INSERT INTO preferences VALUES ('other', 'kept')")))
+        return QStringLiteral("cannot write");
+    return QString();
+}
+
+// The threads a read ran on.
+struct ReadThreads
+{
+    QMutex mutex;
+    QList<QThread *> threads;
+
+    void note()
+    {
+        QMutexLocker lock(&mutex);
+        threads.append(QThread::currentThread());
+    }
+    bool noneOnTheWindowsThread()
+    {
+        QMutexLocker lock(&mutex);
+        return !threads.isEmpty() && !threads.contains(QCoreApplication::instance()->thread());
+    }
+};
+
+QStringList cellTexts(const QAbstractItemModel *model)
+{
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column)
+            texts.append(model->index(row, column).data().toString());
+    }
+    return texts;
+}
+
+// A folder under `root` whose data file's path is `bytes` long.
+QString folderForPathOfLength(const QString &root, int bytes)
+{
+    const int fileName = int(qstrlen("/tallyra.db"));
+    QString folder = root;
+    while (true) {
+        const int left = bytes - fileName - int(QFile::encodeName(folder).size()) - 1;
+        if (left <= 200) {
+            folder += QLatin1Char('/') + QString(left, QLatin1Char('d'));
+            break;
+        }
+        folder += QLatin1Char('/') + QString(150, QLatin1Char('d'));
+    }
+    return folder;
+}
+
+} // namespace
+
+class DataFileTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The data file deleted, moved away or replaced by another database
+    // while the program runs: a row typed afterwards is not saved, the
+    // register says why and keeps the typing, the window tells once what
+    // happened and what to do; after Quit the database at the path is whole
+    // and holds only its own rows, and the program's rows are where its
+    // file went.
+    void savesAfterTheDataFileWentAreRefusedAndTheFileAtThePathIsLeftWhole_data()
+    {
+        QTest::addColumn<DataFileChange::Kind>("change");
+        QTest::newRow("deleted") << DataFileChange::RemovedWithJournals;
+        QTest::newRow("moved away") << DataFileChange::MovedAway;
+        QTest::newRow("replaced, another moved over it") << DataFileChange::OtherMovedOver;
+        QTest::newRow("replaced, another copied over it") << DataFileChange::OtherCopiedOver;
+    }
+
+    void savesAfterTheDataFileWentAreRefusedAndTheFileAtThePathIsLeftWhole()
+    {
+        QFETCH(DataFileChange::Kind, change);
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("data"));
+        const QString path = folder + QStringLiteral("/tallyra.db");
+        const QString otherPath = root.filePath(QStringLiteral("other.db"));
+        QCOMPARE(makeOtherDatabase(otherPath), QString());
+        const QStringList other = contents(otherPath);
+        QVERIFY(other.contains(QStringLiteral("integrity: ok")));
+
+        Program program(QFile::encodeName(folder));
+        QVERIFY(program.start(true));
+        const Account checking = program.addAccount(QStringLiteral("Checking"));
+        program.window->selectAccount(checking.id);
+        settleEvents();
+        typeRegisterTransaction(program.window.get(), program.window->registerScreen(), QStringLiteral("Before"),
+            QStringLiteral("12.00"));
+        QCOMPARE(program.listedPayees(), QStringList{QStringLiteral("Before")});
+        const QString total = program.window->totalsFooter()->text();
+
+        QVERIFY(DataFileChange::apply(change, QDir(root.path())));
+
+        // The loss is told once; the typing kept in the row is asked about
+        // when the window closes, and let go.
+        MessageBoxAnswers boxes({QStringLiteral("OK"), QStringLiteral("Discard")});
+        const QString refused = QStringLiteral("The transaction could not be saved: %1. Your entries are still in "
+                                               "the row.")
+                                    .arg(Database::Failure::fileMoved(path).reason());
+        typeRegisterTransaction(program.window.get(), program.window->registerScreen(), QStringLiteral("After"),
+            QStringLiteral("34.00"));
+        QCOMPARE(program.registerStatus(), refused);
+        QCOMPARE(program.window->registerScreen()->model()->buffer().payee, QStringLiteral("After"));
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts.first(),
+            plainTextMessage(QStringLiteral("The data file %1 was moved, replaced or removed while Tallyra was "
+                                            "running, so nothing more can be saved.\n\nQuit Tallyra and start it "
+                                            "again.")
+                                 .arg(path)));
+
+        // The same row saved again, and another one: refused the same way,
+        // and told only once.
+        program.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program.window.get()));
+        pressKey(program.window.get(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(program.registerStatus(), refused);
+        typeRegisterTransaction(program.window.get(), program.window->registerScreen(), QStringLiteral("Again"),
+            QStringLiteral("5.00"));
+        QCOMPARE(program.registerStatus(), refused);
+        QTest::qWait(50);
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(program.listedPayees(), QStringList{QStringLiteral("Before")});
+        QCOMPARE(program.window->totalsFooter()->text(), total);
+
+        program.window->close();
+        QVERIFY(!program.window->isVisible());
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts.last(),
+            QStringLiteral("The transaction typed in the register is not saved. Save it before Tallyra closes?"));
+        program.end();
+
+        if (change == DataFileChange::RemovedWithJournals) {
+            for (const char *suffix : {"", "-wal", "-shm"})
+                QVERIFY(!QFileInfo::exists(path + QLatin1String(suffix)));
+        } else if (change == DataFileChange::MovedAway) {
+            QVERIFY(!QFileInfo::exists(path));
+            const QStringList away = contents(root.filePath(QStringLiteral("away.db")));
+            QVERIFY(away.contains(QStringLiteral("integrity: ok")));
+            QCOMPARE(payeesIn(away), QStringList{QStringLiteral("Before")});
+        } else {
+            QCOMPARE(contents(path), other);
+        }
+    }
+
+    // A data folder of any name is where the program's file lies, and every
+    // read on a thread of its own (the register's, reports, search and the
+    // export) reads that file: never a file its name would be mistaken
+    // for, never on the window's thread.
+    void aDataFolderOfAnyNameIsReadWhereItIs_data()
+    {
+        QTest::addColumn<QString>("folder");     // %1 is the root
+        QTest::addColumn<QString>("lies");       // where the folder is
+        QTest::addColumn<QString>("decoy");      // a database its name could be mistaken for
+        QTest::addColumn<QString>("linkTarget"); // the folder is a link to this one
+        QTest::newRow("a leading //") << "/%1/plain" << "plain" << "" << "";
+        QTest::newRow("a question mark") << "%1/a?b" << "a?b" << "a" << "";
+        QTest::newRow("a hash") << "%1/a#b" << "a#b" << "a" << "";
+        QTest::newRow("a percent sign") << "%1/a%41b" << "a%41b" << "aAb/tallyra.db" << "";
+        QTest::newRow("mode=memory") << "%1/mode=memory" << "mode=memory" << "" << "";
+        QTest::newRow("a URI of its own, relative") << "file:x?mode=memory&cache=shared"
+                                                    << "file:x?mode=memory&cache=shared" << "" << "";
+        QTest::newRow("not ASCII") << "%1/Données – 家計簿" << "Données – 家計簿" << "" << "";
+        QTest::newRow("relative") << "data/here" << "data/here" << "" << "";
+        QTest::newRow("through a symbolic link") << "%1/link" << "real" << "" << "real";
+    }
+
+    void aDataFolderOfAnyNameIsReadWhereItIs()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, lies);
+        QFETCH(QString, decoy);
+        QFETCH(QString, linkTarget);
+        QTemporaryDir root;
+        QTemporaryDir files;
+        const QString previousFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root.path()));
+        const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
+        if (!linkTarget.isEmpty()) {
+            QVERIFY(QDir(root.path()).mkpath(linkTarget));
+            QVERIFY(QFile::link(root.filePath(linkTarget), root.filePath(QStringLiteral("link"))));
+        }
+        QStringList decoyRows;
+        if (!decoy.isEmpty()) {
+            QVERIFY(QDir(root.path()).mkpath(QFileInfo(root.filePath(decoy)).path()));
+            QCOMPARE(makeOtherDatabase(root.filePath(decoy)), QString());
+            decoyRows = contents(root.filePath(decoy));
+        }
+
+        Program program(QFile::encodeName(folder.arg(root.path())));
+        QVERIFY(program.start(false));
+        QVERIFY(QFileInfo::exists(root.filePath(lies) + QStringLiteral("/tallyra.db")));
+        const Account checking = program.addAccount(QStringLiteral("Checking"));
+        program.addTransaction(checking, QStringLiteral("Corner Shop"), -1234);
+        const QStringList expected{QStringLiteral("Corner Shop")};
+
+        ReadThreads threads;
+        {
+            RegisterReader reader(program.state->database(), program.state->transactionRepository());
+            reader.setGate([&threads](const std::function<bool()> &) { threads.note(); });
+            QSignalSpy read(&reader, &RegisterReader::rowsRead);
+            QSignalSpy failed(&reader, &RegisterReader::readFailed);
+            reader.readArranged(checking.id, RegisterArrangement());
+            QVERIFY(waitWhile([&] { return read.isEmpty() && failed.isEmpty(); }));
+            QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
+            QStringList payees;
+            for (const RegisterRow &row : read.first().first().value<RegisterReader::Rows>()->rows)
+                payees.append(row.transaction.payee);
+            QCOMPARE(payees, expected);
+        }
+        QVERIFY(threads.noneOnTheWindowsThread());
+
+        {
+            ReadThreads reportThreads;
+            ReportsScreen reports(program.state.get());
+            reports.setReadGate([&reportThreads](const std::function<bool()> &) { reportThreads.note(); });
+            reports.resize(1000, 600);
+            reports.show();
+            auto *period = reports.findChild<QComboBox *>(QStringLiteral("periodCombo"));
+            QVERIFY(period);
+            period->setCurrentIndex(period->findText(QStringLiteral("Custom")));
+            reports.findChild<QDateEdit *>(QStringLiteral("fromEdit"))->setDate(QDate(2024, 1, 1));
+            reports.findChild<QDateEdit *>(QStringLiteral("toEdit"))->setDate(QDate(2024, 12, 31));
+            reports.findChild<QTabWidget *>(QStringLiteral("reportTabs"))
+                ->setCurrentIndex(ReportsScreen::TransactionsTab);
+            reports.refresh();
+            QVERIFY(waitWhile([&] {
+                return !cellTexts(reports.tableForTab(ReportsScreen::TransactionsTab)->model())
+                            .contains(expected.first())
+                       && reports.findChild<QLabel *>(QStringLiteral("errorLabel"))->isHidden();
+            }));
+            QVERIFY(reports.findChild<QLabel *>(QStringLiteral("errorLabel"))->isHidden());
+            QVERIFY(reportThreads.noneOnTheWindowsThread());
+        }
+
+        {
+            ReadThreads searchThreads;
+            SearchScreen search(program.state.get());
+            search.setReadGate([&searchThreads](const std::function<bool()> &) { searchThreads.note(); });
+            QSignalSpy failed(&search, &SearchScreen::errorMessage);
+            search.findChild<QLineEdit *>(QStringLiteral("searchEdit"))->setText(QStringLiteral("Corner"));
+            search.performSearch();
+            QVERIFY(waitWhile([&] { return search.isSearching(); }));
+            QVERIFY(failed.isEmpty());
+            QStringList payees;
+            for (int row = 0; row < search.model()->rowCount(); ++row)
+                payees.append(search.model()->rowAt(row).transaction.payee);
+            QCOMPARE(payees, expected);
+            QVERIFY(searchThreads.noneOnTheWindowsThread());
+        }
+
+        {
+            ReadThreads exportThreads;
+            BackupExporter *exporter = program.state->backupExporter();
+            exporter->setGate([&exportThreads](const QString &) { exportThreads.note(); });
+            QSignalSpy finished(exporter, &BackupExporter::finished);
+            const QString backup = files.filePath(QStringLiteral("backup.zip"));
+            QVERIFY(exporter->start(backup));
+            QVERIFY(waitWhile([&] { return finished.isEmpty(); }));
+            exporter->setGate({});
+            const auto result = finished.first().first().value<BackupExportResult>();
+            QVERIFY2(result.outcome == BackupExportResult::Saved, qPrintable(result.reason));
+            QVERIFY(exportThreads.noneOnTheWindowsThread());
+            QFile archive(backup);
+            QVERIFY(archive.open(QIODevice::ReadOnly));
+            Database restored;
+            QVERIFY(restored.open(files.filePath(QStringLiteral("restored.db"))) && restored.migrate());
+            BackupService(&restored).importBackup(archive.readAll(), BackupImportMode::ReplaceAll);
+            QCOMPARE(payeesIn(contents(files.filePath(QStringLiteral("restored.db")))), expected);
+        }
+
+        program.end();
+        if (!decoy.isEmpty())
+            QCOMPARE(contents(root.filePath(decoy)), decoyRows);
+        QCOMPARE(payeesIn(contents(root.filePath(lies) + QStringLiteral("/tallyra.db"))), expected);
+    }
+
+    // A data file whose full path SQLite cannot take is refused at start,
+    // naming its length and the limit; one at the limit starts. The length
+    // that counts is the path with its symbolic links resolved.
+    void aDataFilePathTooLongIsRefusedAtStartNamingTheLimit_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("at the limit") << 504 << false << true;
+        QTest::newRow("a byte over") << 505 << false << false;
+        QTest::newRow("far over") << 1200 << false << false;
+        QTest::newRow("a short link to a folder a byte over") << 505 << true << false;
+    }
+
+    void aDataFilePathTooLongIsRefusedAtStartNamingTheLimit()
+    {
+        QFETCH(int, bytes);
+        QFETCH(bool, throughLink);
+        QFETCH(bool, starts);
+        StartupFolder startup;
+        const QString root = QFileInfo(startup.root.path()).canonicalFilePath();
+        const QString folder = folderForPathOfLength(root, bytes);
+        QVERIFY(QDir().mkpath(folder));
+        QString dataFolder = folder;
+        if (throughLink) {
+            dataFolder = root + QStringLiteral("/link");
+            QVERIFY(QFile::link(folder, dataFolder));
+        }
+        QCOMPARE(int(QFile::encodeName(folder + QStringLiteral("/tallyra.db")).size()), bytes);
+
+        QProcessEnvironment environment = startup.environment();
+        environment.insert(QStringLiteral("TALLYRA_DATA_DIR"), dataFolder);
+        ChildProcess program(QStringLiteral(STARTUP_WORKER), {QStringLiteral("app")}, environment);
+        if (starts) {
+            QCOMPARE(program.firstLine(), QByteArray("running"));
+            QCOMPARE(program.quit(), 0);
+            return;
+        }
+        QCOMPARE(program.firstLine(), QByteArray("refused DatabaseError"));
+        const QString said = QString::fromUtf8(program.line(1));
+        QVERIFY2(said.contains(QStringLiteral("the full path of the data file is %1 bytes long, longer than the 504 "
+                                              "bytes the database can use")
+                                   .arg(bytes)),
+            qPrintable(said));
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/tallyra.db")));
+        QCOMPARE(program.exitCode(), 1);
+    }
+};
+
+TALLYRA_TEST(DataFileTest)
+#include "test_datafile.moc"
