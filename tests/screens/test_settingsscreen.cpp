@@ -70,6 +70,20 @@ bool exportAndWait(QPushButton *exportButton, AppState *app)
     return QTest::qWaitFor([app] { return !app->backupExporter()->isRunning(); }, 30000);
 }
 
+// The text of the one message shown when it is the backup's failure
+// warning; else an empty text, and a line saying what was shown.
+QString onlyBackupFailure(const FakePrompts &prompts)
+{
+    const auto &messages = prompts.messages;
+    if (messages.size() == 1 && messages.first().kind == QLatin1String("warning")
+        && messages.first().title == QLatin1String("Backup Failed"))
+        return messages.first().text;
+    for (const auto &message : messages)
+        qWarning("shown instead: %s \"%s\": %s", qPrintable(message.kind), qPrintable(message.title),
+            qPrintable(message.text));
+    return QString();
+}
+
 // Answers the file dialogs with fixed paths.
 class FakeFileChooser : public FileChooser
 {
@@ -1004,10 +1018,7 @@ private Q_SLOTS:
         SettingsScreen screen(f.app());
         QVERIFY(exportAndWait(named<QPushButton>(screen, "exportBackupButton"), f.app()));
 
-        QCOMPARE(prompts.messages.size(), 1);
-        QCOMPARE(prompts.messages.first().kind, QStringLiteral("warning"));
-        QCOMPARE(prompts.messages.first().title, QStringLiteral("Backup Failed"));
-        const QString text = prompts.messages.first().text;
+        const QString text = onlyBackupFailure(prompts);
         QVERIFY2(text.contains(QLatin1String("Could not write to:")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("No space left on device")), qPrintable(text));
         QVERIFY(earlier.open(QIODevice::ReadOnly));
@@ -1035,12 +1046,9 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("export query failed")));
         QVERIFY(exportAndWait(named<QPushButton>(screen, "exportBackupButton"), f.app()));
 
-        QCOMPARE(prompts.messages.size(), 1);
-        QCOMPARE(prompts.messages.first().kind, QStringLiteral("warning"));
-        QCOMPARE(prompts.messages.first().title, QStringLiteral("Backup Failed"));
-        QVERIFY2(prompts.messages.first().text.contains(
-                     QStringLiteral("The backup archive could not be created: malformed JSON.")),
-            qPrintable(prompts.messages.first().text));
+        const QString text = onlyBackupFailure(prompts);
+        QVERIFY2(text.contains(QStringLiteral("The backup archive could not be created: malformed JSON.")),
+            qPrintable(text));
         QVERIFY(!QFile::exists(chooser.savePath));
         QVERIFY(named<QPushButton>(screen, "exportBackupButton")->isEnabled());
     }
@@ -1062,11 +1070,10 @@ private Q_SLOTS:
         QVERIFY(move.isValid());
         QVERIFY(exportAndWait(named<QPushButton>(screen, "exportBackupButton"), f.app()));
 
-        QCOMPARE(prompts.messages.size(), 1);
-        QCOMPARE(prompts.messages.first().title, QStringLiteral("Backup Failed"));
-        QVERIFY2(prompts.messages.first().text.contains(QStringLiteral("The backup archive could not be created: %1.")
-                                                             .arg(Database::Failure::fileMoved(heldPath).reason())),
-            qPrintable(prompts.messages.first().text));
+        const QString text = onlyBackupFailure(prompts);
+        QVERIFY2(text.contains(QStringLiteral("The backup archive could not be created: %1.")
+                                   .arg(Database::Failure::fileMoved(heldPath).reason())),
+            qPrintable(text));
         QVERIFY(!QFile::exists(chooser.savePath));
         QVERIFY(move.pathUntouched());
     }
@@ -1151,10 +1158,7 @@ private Q_SLOTS:
         SettingsScreen screen(f.app());
         QVERIFY(exportAndWait(named<QPushButton>(screen, "exportBackupButton"), f.app()));
 
-        QCOMPARE(prompts.messages.size(), 1);
-        QCOMPARE(prompts.messages.first().kind, QStringLiteral("warning"));
-        QCOMPARE(prompts.messages.first().title, QStringLiteral("Backup Failed"));
-        const QString shown = QTextDocumentFragment::fromHtml(prompts.messages.first().text).toPlainText();
+        const QString shown = QTextDocumentFragment::fromHtml(onlyBackupFailure(prompts)).toPlainText();
         QVERIFY2(shown.startsWith(QStringLiteral("Could not write to:\n%1\n").arg(target)), qPrintable(shown));
         QVERIFY2(shown.endsWith(u'\n' + reason), qPrintable(shown));
         QCOMPARE(snapshot(), before);
