@@ -371,7 +371,7 @@ run_sequence() {
     printf '%s\n' "${changed[@]}" | grep -qx "$id" && continue
     if ! printf '%s\n' "$before" | grep -qxF "$id|$payee|$memo|$rowamount|$deleted"; then
       if printf '%s\n' "$before" | grep -q "^$id|"; then
-        misplaced+=" $id($payee/$memo)"
+        misplaced+=" $id(was $(printf '%s\n' "$before" | grep "^$id|" | cut -d'|' -f2-), now $payee|$memo|$rowamount|$deleted)"
       elif [ "$payee" = "Pulled row" ] || { [ "$kind" = new ] && [ "$payee" = "$token" ]; }; then
         :
       else
