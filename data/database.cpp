@@ -20,8 +20,10 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <map>
 
 #include <fcntl.h>
@@ -108,12 +110,15 @@ int journalFileError(const QString &path)
     return 0;
 }
 
-// What a write changes in a file.
+// What a write or a change of times leaves on a file. It only tells whether
+// to look at the file again, never what wrote it: any program can set a time.
 struct FileStamp
 {
     qint64 size = -1;
     qint64 modifiedSeconds = 0;
     qint64 modifiedNanoseconds = 0;
+    qint64 changedSeconds = 0;
+    qint64 changedNanoseconds = 0;
     bool operator==(const FileStamp &other) const = default;
 };
 
@@ -135,7 +140,8 @@ std::optional<FileStatus> statusAt(const QString &path)
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     return FileStatus{quint64(status.st_dev), quint64(status.st_ino),
-        FileStamp{qint64(status.st_size), qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)}};
+        FileStamp{qint64(status.st_size), qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec),
+            qint64(status.st_ctim.tv_sec), qint64(status.st_ctim.tv_nsec)}};
 }
 
 std::optional<Database::HeldFile> fileAt(const QString &path)
@@ -162,8 +168,9 @@ QString uriFor(const QString &absolutePath)
 
 QString absolutePathOf(const QString &path)
 {
+    // Not QDir::isRelativePath: it takes a leading ":" for a resource.
     // Not cleaned: ".." after a symbolic link is not the folder before it.
-    return QDir::isRelativePath(path) ? QDir::currentPath() + QLatin1Char('/') + path : path;
+    return path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
 }
 
 // SQLite opens no database whose full path, its journal's suffix added,
@@ -198,17 +205,205 @@ enum class HeldState {
     // Elsewhere or nowhere: the held file was moved, replaced by another
     // file or removed.
     Moved,
-    // The same file, written by something other than SQLite (a copy over
-    // it): what it holds now is another database.
+    // The same file, holding what SQLite did not write there: another
+    // database or a copy put back in place. The log at the path is still
+    // the held file's own.
     Replaced,
+    // As Replaced, and the log at the path is not what SQLite wrote either:
+    // the copy came with its own log.
+    ReplacedWithLog,
     // The file is intact, but its write-ahead log or shared-memory index
     // at the path is gone or another file.
     JournalsGone,
+    // What the files hold could be a copy put back as well as SQLite's own
+    // writes: nothing can be written, and nothing at the path is touched.
+    Uncertain,
 };
 
 // How many pages the write-ahead log may hold before a commit copies them
 // into the database (SQLite's own automatic checkpoint).
 constexpr int kCheckpointFrames = 1000;
+
+// The layout of SQLite's log and of its shared index (the -shm file).
+constexpr int kLogHeaderSize = 32;
+constexpr int kFrameHeaderSize = 24;
+constexpr int kDatabaseHeaderSize = 100;
+constexpr int kIndexRegionSize = 32768;
+constexpr int kIndexHeaderSize = 48;
+constexpr int kIndexHeadersSize = 136;
+constexpr quint32 kFramesPerRegion = 4096;
+constexpr quint32 kFramesInFirstRegion = kFramesPerRegion - kIndexHeadersSize / 4;
+
+quint32 bigEndian32(const unsigned char *bytes)
+{
+    return (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
+}
+
+// The header of SQLite's shared index of the log, as every connection to
+// the file keeps it: how many frames the log holds, how many of them a
+// checkpoint has copied into the file, and the salts that name this log
+// (they change whenever the log starts over).
+struct LogIndex
+{
+    quint32 change = 0;
+    quint32 pageSize = 0;
+    quint32 frames = 0;
+    quint32 pages = 0;
+    std::array<quint32, 2> frameChecksum = {0, 0};
+    std::array<unsigned char, 8> salts = {};
+    quint32 backfilled = 0;
+    // A checkpoint under way may have copied frames up to here.
+    quint32 attempted = 0;
+    // Frames a checkpoint may have copied into the file.
+    quint32 copied() const { return std::max(backfilled, attempted); }
+    bool operator==(const LogIndex &other) const = default;
+};
+
+// The files of one open connection, read through SQLite's own descriptors:
+// closing a descriptor of our own would drop the locks SQLite holds on them.
+class OpenFiles
+{
+public:
+    explicit OpenFiles(sqlite3 *handle)
+    {
+        sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &m_database);
+        sqlite3_file_control(handle, "main", SQLITE_FCNTL_JOURNAL_POINTER, &m_log);
+    }
+
+    bool isValid() const
+    {
+        return m_database && m_database->pMethods && m_database->pMethods->iVersion >= 2 && m_log
+               && m_log->pMethods;
+    }
+
+    QByteArray readDatabase(qint64 offset, int size) const { return read(m_database, offset, size); }
+    QByteArray readLog(qint64 offset, int size) const { return read(m_log, offset, size); }
+
+    // Nothing while a writer is changing it: SQLite writes the header twice
+    // and a reader takes it only when both copies agree.
+    std::optional<LogIndex> index() const
+    {
+        const volatile unsigned char *region = regionAt(0);
+        if (!region)
+            return std::nullopt;
+        unsigned char copies[2][kIndexHeaderSize];
+        for (int copy = 0; copy < 2; ++copy) {
+            for (int at = 0; at < kIndexHeaderSize; ++at)
+                copies[copy][at] = region[copy * kIndexHeaderSize + at];
+            std::atomic_thread_fence(std::memory_order_acquire);
+        }
+        if (std::memcmp(copies[0], copies[1], kIndexHeaderSize) != 0 || copies[0][12] == 0)
+            return std::nullopt;
+        const unsigned char *header = copies[0];
+        LogIndex index;
+        std::memcpy(&index.change, header + 8, 4);
+        quint16 pageSize = 0;
+        std::memcpy(&pageSize, header + 14, 2);
+        index.pageSize = (pageSize & 0xfe00) + (quint32(pageSize & 0x0001) << 16);
+        std::memcpy(&index.frames, header + 16, 4);
+        std::memcpy(&index.pages, header + 20, 4);
+        std::memcpy(index.frameChecksum.data(), header + 24, 8);
+        std::memcpy(index.salts.data(), header + 32, 8);
+        index.backfilled = nativeAt(region, 2 * kIndexHeaderSize);
+        index.attempted = nativeAt(region, kIndexHeadersSize - 8);
+        return index;
+    }
+
+    // The page `frame` of the log holds, as the index records it; 0 when
+    // that part of the index cannot be read.
+    quint32 pageOfFrame(quint32 frame) const
+    {
+        const quint32 region = (frame + kFramesPerRegion - kFramesInFirstRegion - 1) / kFramesPerRegion;
+        const volatile unsigned char *bytes = regionAt(int(region));
+        if (!bytes)
+            return 0;
+        const quint32 slot =
+            region == 0 ? kIndexHeadersSize / 4 + frame - 1 : (frame - 1 - kFramesInFirstRegion) % kFramesPerRegion;
+        return nativeAt(bytes, int(slot * 4));
+    }
+
+    // Page `page` as the file holds it, and as frame `frame` of the log
+    // holds it.
+    QByteArray page(const LogIndex &index, quint32 page) const
+    {
+        return readDatabase(qint64(page - 1) * index.pageSize, int(index.pageSize));
+    }
+    QByteArray framePage(const LogIndex &index, quint32 frame) const
+    {
+        return readLog(frameOffset(index, frame) + kFrameHeaderSize, int(index.pageSize));
+    }
+
+    // The log at the path ends where the index says, as SQLite wrote it:
+    // its header and its last frame carry the index's salts, and that
+    // frame's checksum is the one the index keeps.
+    bool logEndsAt(const LogIndex &index) const
+    {
+        if (index.frames == 0)
+            return true;
+        const QByteArray header = readLog(0, kLogHeaderSize);
+        const QByteArray frame = readLog(frameOffset(index, index.frames), kFrameHeaderSize);
+        if (header.size() != kLogHeaderSize || frame.size() != kFrameHeaderSize)
+            return false;
+        const auto *logBytes = reinterpret_cast<const unsigned char *>(header.constData());
+        const auto *frameBytes = reinterpret_cast<const unsigned char *>(frame.constData());
+        const quint32 magic = bigEndian32(logBytes);
+        return (magic == 0x377f0682 || magic == 0x377f0683)
+               && std::memcmp(logBytes + 16, index.salts.data(), 8) == 0
+               && std::memcmp(frameBytes + 8, index.salts.data(), 8) == 0
+               && bigEndian32(frameBytes + 4) == index.pages
+               && bigEndian32(frameBytes + 16) == index.frameChecksum[0]
+               && bigEndian32(frameBytes + 20) == index.frameChecksum[1];
+    }
+
+    // The first bytes of page 1 as frame `frame` of the log holds it.
+    QByteArray pageOneHeader(const LogIndex &index, quint32 frame) const
+    {
+        return readLog(frameOffset(index, frame) + kFrameHeaderSize, kDatabaseHeaderSize);
+    }
+
+private:
+    static quint32 nativeAt(const volatile unsigned char *bytes, int offset)
+    {
+        unsigned char copy[4];
+        for (int at = 0; at < 4; ++at)
+            copy[at] = bytes[offset + at];
+        quint32 value = 0;
+        std::memcpy(&value, copy, 4);
+        return value;
+    }
+
+    static qint64 frameOffset(const LogIndex &index, quint32 frame)
+    {
+        return kLogHeaderSize + qint64(frame - 1) * (qint64(index.pageSize) + kFrameHeaderSize);
+    }
+
+    static QByteArray read(sqlite3_file *file, qint64 offset, int size)
+    {
+        QByteArray bytes(size, Qt::Uninitialized);
+        if (file->pMethods->xRead(file, bytes.data(), size, offset) != SQLITE_OK)
+            return QByteArray();
+        return bytes;
+    }
+
+    // A region the connection has mapped already, or maps now when the
+    // file holds it; never one that would grow the file.
+    const volatile unsigned char *regionAt(int region) const
+    {
+        volatile void *mapped = nullptr;
+        if (m_database->pMethods->xShmMap(m_database, region, kIndexRegionSize, 0, &mapped) != SQLITE_OK)
+            return nullptr;
+        return static_cast<const volatile unsigned char *>(mapped);
+    }
+
+    sqlite3_file *m_database = nullptr;
+    sqlite3_file *m_log = nullptr;
+};
+
+// A look at the files can meet a writer or a checkpoint half way: it is
+// taken again until the index reads the same before and after.
+constexpr int kLookAttempts = 50;
+// How many copied pages a look compares at most, the last copied first.
+constexpr qsizetype kPagesCompared = 4096;
 
 } // namespace
 
@@ -217,50 +412,219 @@ struct Database::FileRecord
     QMutex mutex;
     HeldFile file;
     // The journal files as the first connection found them; nothing where
-    // there was none.
+    // there was none (a database that is not in write-ahead mode).
     std::optional<FileStatus> wal;
     std::optional<FileStatus> shm;
-    // The file's and its log's stamps after this program last wrote them.
-    FileStamp written;
-    FileStamp walWritten;
     int connections = 0;
     // Every page of the log is in the file: a connection copied them at
     // its close, and none was written since.
     bool backfilled = false;
     std::atomic<bool> lost = false;
+    // How the file was lost, once it was.
+    HeldState lostAs = HeldState::Intact;
+    // Where the held file's log went when the file at the path was found
+    // replaced.
+    QString setAsideLog;
+
+    // What SQLite had written when the program last looked, shown to be
+    // SQLite's own: the file's database header (its first 100 bytes, with
+    // the change counter and the page count), the header page 1 will have
+    // once the whole log is copied in, the log's index, and the page-1
+    // frames of that log. Only a checkpoint writes the file, and it copies
+    // page 1 from the log: a header that is none of these was written by
+    // something else.
+    QByteArray header;
+    QByteArray headerOnceCopied;
+    std::optional<LogIndex> index;
+    QList<quint32> pageOneFrames;
+    // The stamps the file and its log had then: while they and the index
+    // hold, nothing was written since.
+    FileStamp stamp;
+    FileStamp logStamp;
 
     QString walPath() const { return file.path + QStringLiteral("-wal"); }
     QString shmPath() const { return file.path + QStringLiteral("-shm"); }
 
-    // Under the mutex.
-    HeldState state()
+    // Under the mutex. Without a connection to read through, only where
+    // the path and the journal files' names lead is looked at.
+    HeldState state(sqlite3 *handle)
     {
         const std::optional<FileStatus> now = statusAt(file.path);
         if (!now || !now->isFile(file.device, file.inode))
             return HeldState::Moved;
-        if (now->stamp != written) {
-            // A program writing through SQLite writes the log too; copying
-            // a file over this one does not.
-            const std::optional<FileStatus> log = statusAt(walPath());
-            if (!log || log->stamp == walWritten)
-                return HeldState::Replaced;
-            written = now->stamp;
-            walWritten = log->stamp;
-        }
+        std::optional<FileStatus> log;
         for (const auto &[journal, path] : {std::pair{&wal, walPath()}, std::pair{&shm, shmPath()}}) {
             if (!*journal)
                 continue;
             const std::optional<FileStatus> found = statusAt(path);
             if (!found || !found->isFile((*journal)->device, (*journal)->inode))
                 return HeldState::JournalsGone;
+            if (journal == &wal)
+                log = found;
         }
+        if (!handle || !shm)
+            return HeldState::Intact;
+        const OpenFiles files(handle);
+        if (!files.isValid())
+            return HeldState::Uncertain;
+        for (int attempt = 0; attempt < kLookAttempts; ++attempt) {
+            const std::optional<LogIndex> before = files.index();
+            if (!before) {
+                QThread::yieldCurrentThread();
+                continue;
+            }
+            if (index && *before == *index && now->stamp == stamp && log && log->stamp == logStamp)
+                return HeldState::Intact;
+            const HeldState found = judge(files, *before, now->stamp, log ? log->stamp : FileStamp());
+            if (files.index() == before)
+                return found;
+        }
+        return HeldState::Uncertain;
+    }
+
+    // Under the mutex, with a connection that has just opened the file:
+    // what it finds is the file as this program holds it.
+    void remember(sqlite3 *handle)
+    {
+        if (!handle || !shm)
+            return;
+        const OpenFiles files(handle);
+        const std::optional<FileStatus> now = statusAt(file.path);
+        const std::optional<FileStatus> log = statusAt(walPath());
+        for (int attempt = 0; files.isValid() && now && attempt < kLookAttempts; ++attempt) {
+            const std::optional<LogIndex> before = files.index();
+            if (!before)
+                continue;
+            index.reset();
+            judge(files, *before, now->stamp, log ? log->stamp : FileStamp(), true);
+            if (files.index() == before)
+                return;
+        }
+    }
+
+    // Whether what the files hold now is SQLite's writing since the last
+    // look; when it is, that becomes the last look.
+    // `trusted`: the files are the held file as this program found it.
+    HeldState judge(const OpenFiles &files, const LogIndex &now, const FileStamp &fileStamp,
+        const FileStamp &newLogStamp, bool trusted = false)
+    {
+        if (!files.logEndsAt(now) && !trusted)
+            return HeldState::ReplacedWithLog;
+        // A file not yet given its first page has no header.
+        const QByteArray found =
+            fileStamp.size < kDatabaseHeaderSize ? QByteArray() : files.readDatabase(0, kDatabaseHeaderSize);
+        if (found.isEmpty() && fileStamp.size >= kDatabaseHeaderSize)
+            return HeldState::Uncertain;
+        // Frames are never written over within one log.
+        const bool sameLog = index && index->salts == now.salts && index->frames <= now.frames;
+        QList<quint32> frames = sameLog ? pageOneFrames : QList<quint32>();
+        for (quint32 frame = sameLog ? index->frames + 1 : 1; frame <= now.frames; ++frame) {
+            const quint32 page = files.pageOfFrame(frame);
+            if (page == 0)
+                return HeldState::Uncertain;
+            if (page == 1)
+                frames.append(frame);
+        }
+        // Only a checkpoint writes the file, copying frames in order: its
+        // page 1 is the last page-1 frame copied, or a later one that a
+        // checkpoint under way is copying. With none copied from this log,
+        // the header is as it was, or as the log before this one left it
+        // once copied in.
+        bool written = false;
+        qsizetype candidate = 0;
+        while (candidate < frames.size() && frames.at(candidate) <= now.backfilled)
+            ++candidate;
+        if (candidate == 0)
+            written = found == header || (!sameLog && found == headerOnceCopied);
+        else
+            --candidate;
+        for (; !written && candidate < frames.size() && frames.at(candidate) <= now.copied(); ++candidate)
+            written = files.pageOneHeader(now, frames.at(candidate)) == found;
+        // The header is no fingerprint (two files made by the same steps
+        // share it): once the file was written, the pages copied into it
+        // must be the log's.
+        if (written && !trusted && fileStamp != stamp)
+            written = pagesAreCopies(files, now);
+        if (!written && !trusted)
+            return sameLog ? HeldState::Replaced : HeldState::Uncertain;
+
+        header = found;
+        headerOnceCopied = frames.isEmpty() ? found : files.pageOneHeader(now, frames.last());
+        index = now;
+        pageOneFrames = frames;
+        stamp = fileStamp;
+        logStamp = newLogStamp;
         return HeldState::Intact;
     }
 
+    // The pages the log says were copied into the file are those of the
+    // log: each in its last copied version, or a later one a checkpoint
+    // under way is copying. Looked at from the last copied frame back.
+    static bool pagesAreCopies(const OpenFiles &files, const LogIndex &now)
+    {
+        QHash<quint32, quint32> lastCopied;
+        for (quint32 frame = now.backfilled; frame >= 1 && lastCopied.size() < kPagesCompared; --frame) {
+            const quint32 page = files.pageOfFrame(frame);
+            if (page == 0)
+                return false;
+            if (!lastCopied.contains(page))
+                lastCopied.insert(page, frame);
+        }
+        QHash<quint32, QList<quint32>> copying;
+        for (quint32 frame = now.backfilled + 1; frame <= now.copied(); ++frame)
+            copying[files.pageOfFrame(frame)].append(frame);
+        for (auto it = lastCopied.cbegin(); it != lastCopied.cend(); ++it) {
+            // Pages past the end of the database as it now stands are not
+            // read by anyone.
+            if (it.key() > now.pages)
+                continue;
+            const QByteArray inFile = files.page(now, it.key());
+            if (inFile.isEmpty())
+                continue;
+            bool copy = files.framePage(now, it.value()) == inFile;
+            for (const quint32 frame : copying.value(it.key())) {
+                if (!copy)
+                    copy = files.framePage(now, frame) == inFile;
+            }
+            if (!copy)
+                return false;
+        }
+        return true;
+    }
+
+    // Under the mutex: refuses writes from now on. A file replaced while
+    // its log is still beside it loses that log at once, so that no
+    // connection, now or at the next start, copies it into the file.
+    void lose(HeldState state)
+    {
+        if (lost.exchange(true))
+            return;
+        lostAs = state;
+        if (state == HeldState::Replaced)
+            setAsideLog = setLogAside();
+    }
+
+    // The held file's own log at the path, when it holds anything, under
+    // a name of its own; the name, or nothing.
+    QString setLogAside()
+    {
+        const std::optional<FileStatus> log = statusAt(walPath());
+        if (!log || !wal || !log->isFile(wal->device, wal->inode) || log->stamp.size == 0)
+            return QString();
+        const QString setAside = walPath() + QStringLiteral(".set-aside-")
+                                 + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        if (!QFile::rename(walPath(), setAside))
+            return QString();
+        qWarning().noquote() << "Database: the log of the file that was at" << file.path << "is kept as"
+                             << setAside;
+        return setAside;
+    }
+
     // Under the mutex, once the last connection has closed and the file at
-    // the path is another: its own journal files must not be found beside
-    // that one. A log that may hold pages the held file lacks is set aside.
-    void clearJournalsAtPath()
+    // the path is not the held file as SQLite wrote it: its own journal
+    // files must not be found beside that one. A log that may hold pages
+    // the held file lacks is set aside; a log the copy brought stays.
+    void clearJournalsAtPath(HeldState state)
     {
         const auto ours = [](const QString &path, const std::optional<FileStatus> &journal) {
             const std::optional<FileStatus> found = statusAt(path);
@@ -268,20 +632,20 @@ struct Database::FileRecord
         };
         if (ours(shmPath(), shm))
             QFile::remove(shmPath());
+        if (state == HeldState::ReplacedWithLog)
+            return;
         const std::optional<FileStatus> log = ours(walPath(), wal);
         if (!log)
             return;
-        if (backfilled || log->stamp.size == 0) {
+        if ((state == HeldState::Moved && backfilled) || log->stamp.size == 0) {
             QFile::remove(walPath());
             return;
         }
-        const QString setAside = walPath() + QStringLiteral(".set-aside-")
-                                 + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        if (QFile::rename(walPath(), setAside))
-            qWarning().noquote() << "Database: the log of the file that was at" << file.path << "is kept as"
-                                 << setAside;
-        else
+        const QString setAside = setLogAside();
+        if (setAside.isEmpty())
             QFile::remove(walPath());
+        else if (setAsideLog.isEmpty())
+            setAsideLog = setAside;
     }
 };
 
@@ -291,7 +655,9 @@ namespace {
 QMutex s_recordsMutex;
 std::map<std::pair<quint64, quint64>, std::weak_ptr<Database::FileRecord>> s_records;
 
-std::shared_ptr<Database::FileRecord> recordFor(const Database::HeldFile &held)
+// The record of the held file; made, with what `handle` finds in the file,
+// when no connection holds it yet.
+std::shared_ptr<Database::FileRecord> recordFor(const Database::HeldFile &held, sqlite3 *handle)
 {
     QMutexLocker lock(&s_recordsMutex);
     std::erase_if(s_records, [](const auto &entry) { return entry.second.expired(); });
@@ -304,11 +670,12 @@ std::shared_ptr<Database::FileRecord> recordFor(const Database::HeldFile &held)
         record->file = held;
         record->wal = statusAt(record->walPath());
         record->shm = statusAt(record->shmPath());
-        if (const std::optional<FileStatus> now = statusAt(held.path))
-            record->written = now->stamp;
-        if (record->wal)
-            record->walWritten = record->wal->stamp;
         slot = record;
+    }
+    if (handle) {
+        QMutexLocker recordLock(&record->mutex);
+        if (!record->index)
+            record->remember(handle);
     }
     return record;
 }
@@ -335,7 +702,8 @@ QString dataDirectory()
     const QByteArray env = qgetenv("TALLYRA_DATA_DIR");
     if (!env.isEmpty()) {
         const QString dir = QString::fromUtf8(env);
-        QDir(dir).mkpath(QStringLiteral("."));
+        // QDir takes a leading ":" for a resource, not for a folder.
+        QDir(dir.startsWith(QLatin1Char(':')) ? QStringLiteral("./") + dir : dir).mkpath(QStringLiteral("."));
         return dir;
     }
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
@@ -421,7 +789,7 @@ bool Database::open(const QString &path)
     const std::optional<HeldFile> file = fileAt(absolutePath);
     if (file && !hasMoved(m_handle)) {
         m_heldFile = *file;
-        joinRecord(recordFor(m_heldFile));
+        joinRecord(recordFor(m_heldFile, m_handle));
     }
     return true;
 }
@@ -440,7 +808,7 @@ bool Database::openHeld(const HeldFile &held)
     // with the other's, and a connection would make journal files anew
     // where they were removed.
     m_heldFile = held;
-    m_record = recordFor(held);
+    m_record = recordFor(held, nullptr);
     const bool stillHeld = checkHeldFile();
     m_record.reset();
     m_heldFile = HeldFile();
@@ -448,7 +816,7 @@ bool Database::openHeld(const HeldFile &held)
     if (!stillHeld || !openConnection(held.path, uriFor(held.path), QStringLiteral(";QSQLITE_OPEN_URI"), &held))
         return false;
     m_heldFile = held;
-    joinRecord(recordFor(held));
+    joinRecord(recordFor(held, m_handle));
     if (!checkHeldFile()) {
         close();
         return false;
@@ -469,14 +837,35 @@ bool Database::checkHeldFile()
         return true;
     if (!m_record->lost) {
         QMutexLocker lock(&m_record->mutex);
-        if (m_record->state() == HeldState::Intact)
+        const HeldState state = m_record->state(m_handle);
+        if (state == HeldState::Intact)
             return true;
-        m_record->lost = true;
-        qWarning().noquote() << "Database: the data file was moved, replaced or removed while in use:"
-                             << m_heldFile.path;
+        m_record->lose(state);
+        if (state == HeldState::Uncertain)
+            qWarning().noquote() << "Database: cannot tell whether the data file was replaced while in use:"
+                                 << m_heldFile.path;
+        else
+            qWarning().noquote() << "Database: the data file was moved, replaced or removed while in use:"
+                                 << m_heldFile.path;
     }
     refuseWrites();
     return false;
+}
+
+QString Database::setAsideLog() const
+{
+    if (!m_record)
+        return QString();
+    QMutexLocker lock(&m_record->mutex);
+    return m_record->setAsideLog;
+}
+
+bool Database::heldFileInDoubt() const
+{
+    if (!m_record || !m_record->lost)
+        return false;
+    QMutexLocker lock(&m_record->mutex);
+    return m_record->lostAs == HeldState::Uncertain;
 }
 
 bool Database::writesRefused() const
@@ -486,7 +875,7 @@ bool Database::writesRefused() const
 
 void Database::refuseWrites()
 {
-    m_lastFailure = Failure::fileMoved(m_heldFile.path);
+    m_lastFailure = heldFileInDoubt() ? Failure::fileInDoubt(m_heldFile.path) : Failure::fileMoved(m_heldFile.path);
     if (m_writer && !std::exchange(m_lossAnnounced, true))
         QMetaObject::invokeMethod(this, [this] { Q_EMIT heldFileLost(); }, Qt::QueuedConnection);
 }
@@ -495,18 +884,6 @@ int Database::beforeCommit(void *context)
 {
     // Non-zero turns the commit into a rollback.
     return static_cast<Database *>(context)->checkHeldFile() ? 0 : 1;
-}
-
-void Database::afterRollback(void *context)
-{
-    // A transaction that spilled pages into the log and was rolled back
-    // wrote the log too: that was this program, not another one.
-    const std::shared_ptr<FileRecord> &record = static_cast<Database *>(context)->m_record;
-    if (!record)
-        return;
-    QMutexLocker lock(&record->mutex);
-    if (const std::optional<FileStatus> log = statusAt(record->walPath()))
-        record->walWritten = log->stamp;
 }
 
 int Database::afterCommit(void *context, sqlite3 *handle, const char *name, int frames)
@@ -518,17 +895,21 @@ int Database::afterCommit(void *context, sqlite3 *handle, const char *name, int 
             sqlite3_wal_checkpoint_v2(handle, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         return SQLITE_OK;
     }
-    // The program's own checkpoints are the only writes into the file
-    // itself: what it finds changed otherwise was written by another.
+    // The look after the commit takes in what it wrote (a log started over
+    // included), so that the next look can tell another program's writes
+    // from a file put back. The log is copied only into the held file.
     QMutexLocker lock(&record->mutex);
     record->backfilled = false;
-    if (frames >= kCheckpointFrames && !record->lost && record->state() == HeldState::Intact) {
-        sqlite3_wal_checkpoint_v2(handle, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        if (const std::optional<FileStatus> now = statusAt(record->file.path))
-            record->written = now->stamp;
+    if (record->lost)
+        return SQLITE_OK;
+    const HeldState state = record->state(handle);
+    if (state != HeldState::Intact) {
+        // Told at the next write, which is refused.
+        record->lose(state);
+        return SQLITE_OK;
     }
-    if (const std::optional<FileStatus> log = statusAt(record->walPath()))
-        record->walWritten = log->stamp;
+    if (frames >= kCheckpointFrames)
+        sqlite3_wal_checkpoint_v2(handle, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     return SQLITE_OK;
 }
 
@@ -541,11 +922,18 @@ void Database::close()
     HeldState state = HeldState::Intact;
     if (record) {
         QMutexLocker lock(&record->mutex);
-        state = record->state();
+        // A file once found replaced, or in doubt, stays so; one moved may
+        // have been put back since.
+        const bool settled = record->lost
+                             && (record->lostAs == HeldState::Replaced || record->lostAs == HeldState::ReplacedWithLog
+                                 || record->lostAs == HeldState::Uncertain);
+        state = settled ? record->lostAs : record->state(m_handle);
+        if (state != HeldState::Intact)
+            record->lose(state);
         if (state != HeldState::Intact && m_handle) {
             // What was committed goes into the file this connection holds,
             // wherever it is now, unless something else wrote that file.
-            if (m_writer && state != HeldState::Replaced) {
+            if (m_writer && (state == HeldState::Moved || state == HeldState::JournalsGone)) {
                 int logged = 0;
                 int copied = 0;
                 if (sqlite3_wal_checkpoint_v2(m_handle, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied)
@@ -563,8 +951,9 @@ void Database::close()
     m_handle = nullptr;
     if (record) {
         QMutexLocker lock(&record->mutex);
-        if (--record->connections == 0 && (state == HeldState::Moved || state == HeldState::Replaced))
-            record->clearJournalsAtPath();
+        if (--record->connections == 0
+            && (state == HeldState::Moved || state == HeldState::Replaced || state == HeldState::ReplacedWithLog))
+            record->clearJournalsAtPath(state);
     }
 }
 
@@ -641,8 +1030,7 @@ bool Database::openConnection(const QString &path, const QString &name, const QS
         // Every write, through any statement, passes its commit; and the
         // file is written only by checkpoints this program runs itself.
         sqlite3_commit_hook(m_handle, &Database::beforeCommit, this);
-        sqlite3_rollback_hook(m_handle, &Database::afterRollback, this);
-        sqlite3_wal_hook(m_handle, &Database::afterCommit, this);
+            sqlite3_wal_hook(m_handle, &Database::afterCommit, this);
         // Every row written, through any statement or trigger of this
         // connection; other connections' commits show in data_version.
         sqlite3_update_hook(
@@ -764,6 +1152,16 @@ Database::Failure Database::Failure::fileMoved(const QString &path)
     Failure failure(0,
         QCoreApplication::translate("Database",
             "the data folder %1 was moved, replaced or removed while Tallyra was running")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+    failure.m_fileMoved = true;
+    return failure;
+}
+
+Database::Failure Database::Failure::fileInDoubt(const QString &path)
+{
+    Failure failure(0,
+        QCoreApplication::translate("Database",
+            "Tallyra cannot tell whether the data file in %1 was replaced while it was running")
             .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
     failure.m_fileMoved = true;
     return failure;

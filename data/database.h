@@ -59,12 +59,20 @@ public:
     // moved, replaced or removed), nothing is opened or made there and
     // lastFailure() says so.
     bool openHeld(const HeldFile &held);
-    // The path still leads to the file this connection holds, nothing but
-    // this program wrote that file since, and its journal files are still
+    // The path still leads to the file this connection holds, what that
+    // file and its log hold is what SQLite wrote there (this program or
+    // another one writing through SQLite), and its journal files are still
     // its own. Checked before every write, which is refused otherwise.
     // Once false it stays false for every connection to the file, and
     // lastFailure() says why.
     bool checkHeldFile();
+    // Where the held file's log was kept when the file at its path was
+    // found replaced (another database, or a copy put back); empty when
+    // none was set aside.
+    QString setAsideLog() const;
+    // The program cannot tell whether the file at the path was replaced:
+    // nothing is saved, and every file at the path is left as it is.
+    bool heldFileInDoubt() const;
     // Brings the schema up to date. Safe against another connection migrating
     // the same file at the same time: each migration runs under the write
     // lock and is skipped when it has been recorded meanwhile.
@@ -84,6 +92,8 @@ public:
         static Failure fromSystemError(int systemError, const QString &message);
         // The path of the file a connection holds leads elsewhere now.
         static Failure fileMoved(const QString &path);
+        // What the file at the path holds may not be what SQLite wrote.
+        static Failure fileInDoubt(const QString &path);
 
         bool isFailure() const { return m_code != 0 || !m_message.isEmpty(); }
         // SQLite's primary result code (SQLITE_FULL, SQLITE_BUSY, ...); 0 for
@@ -204,11 +214,9 @@ private:
 
     void finalizeStatements();
     void close();
-    // SQLite's hooks: before a commit, after one in write-ahead mode, and
-    // after a rollback.
+    // SQLite's hooks: before a commit, and after one in write-ahead mode.
     static int beforeCommit(void *context);
     static int afterCommit(void *context, sqlite3 *handle, const char *name, int frames);
-    static void afterRollback(void *context);
     // Counts this open connection among the file's.
     void joinRecord(std::shared_ptr<FileRecord> record);
     // Refuses writes from now on: keeps the reason, and tells once.

@@ -384,7 +384,16 @@ private Q_SLOTS:
         QCOMPARE(second.lastFailure().reason(),
             QStringLiteral("the data folder %1 was moved, replaced or removed while Tallyra was running")
                 .arg(QDir::toNativeSeparators(f.dir.path())));
-        QCOMPARE(entries(), before);
+        // A file found replaced loses the held file's log at once, so that
+        // no connection, now or at the next start, copies it into the other.
+        QStringList expected = before;
+        if (change == QLatin1String("copied")) {
+            QVERIFY(expected.removeOne(QStringLiteral("tallyra.db-wal")));
+            QVERIFY(!f.database->setAsideLog().isEmpty());
+            expected.append(QFileInfo(f.database->setAsideLog()).fileName());
+            expected.sort();
+        }
+        QCOMPARE(entries(), expected);
         QVERIFY(!move || move->pathUntouched());
         // The first connection goes on reading the file it holds, unless
         // that holds another database now.
