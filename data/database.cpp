@@ -525,21 +525,20 @@ struct Database::FileRecord
             if (page == 1)
                 frames.append(frame);
         }
-        // Only a checkpoint writes the file, copying frames in order: its
-        // page 1 is the last page-1 frame copied, or a later one that a
-        // checkpoint under way is copying. With none copied from this log,
-        // the header is as it was, or as the log before this one left it
-        // once copied in.
+        // Only a checkpoint writes the file. It copies each page from the
+        // page's last frame, and only when that frame is among those it may
+        // copy: page 1 is that last frame once the index counts it copied;
+        // before, it is as it was, a frame a checkpoint copied meanwhile,
+        // or, for a log started over, as the log before left it.
         bool written = false;
-        qsizetype candidate = 0;
-        while (candidate < frames.size() && frames.at(candidate) <= now.backfilled)
-            ++candidate;
-        if (candidate == 0)
+        const quint32 lastPageOne = frames.isEmpty() ? 0 : frames.last();
+        if (lastPageOne != 0 && lastPageOne <= now.backfilled) {
+            written = files.pageOneHeader(now, lastPageOne) == found;
+        } else {
             written = found == header || (!sameLog && found == headerOnceCopied);
-        else
-            --candidate;
-        for (; !written && candidate < frames.size() && frames.at(candidate) <= now.copied(); ++candidate)
-            written = files.pageOneHeader(now, frames.at(candidate)) == found;
+            for (qsizetype at = 0; !written && at < frames.size() && frames.at(at) <= now.copied(); ++at)
+                written = files.pageOneHeader(now, frames.at(at)) == found;
+        }
         // The header is no fingerprint (two files made by the same steps
         // share it): once the file was written, the pages copied into it
         // must be the log's.
@@ -557,36 +556,32 @@ struct Database::FileRecord
         return HeldState::Intact;
     }
 
-    // The pages the log says were copied into the file are those of the
-    // log: each in its last copied version, or a later one a checkpoint
-    // under way is copying. Looked at from the last copied frame back.
+    // Every page whose last frame the index counts copied is that frame in
+    // the file. Looked at from the last copied frame back.
     static bool pagesAreCopies(const OpenFiles &files, const LogIndex &now)
     {
-        QHash<quint32, quint32> lastCopied;
-        for (quint32 frame = now.backfilled; frame >= 1 && lastCopied.size() < kPagesCompared; --frame) {
+        QSet<quint32> seen;
+        for (quint32 frame = now.frames; frame > now.backfilled; --frame) {
             const quint32 page = files.pageOfFrame(frame);
             if (page == 0)
                 return false;
-            if (!lastCopied.contains(page))
-                lastCopied.insert(page, frame);
+            seen.insert(page);
         }
-        QHash<quint32, QList<quint32>> copying;
-        for (quint32 frame = now.backfilled + 1; frame <= now.copied(); ++frame)
-            copying[files.pageOfFrame(frame)].append(frame);
-        for (auto it = lastCopied.cbegin(); it != lastCopied.cend(); ++it) {
-            // Pages past the end of the database as it now stands are not
-            // read by anyone.
-            if (it.key() > now.pages)
+        qsizetype compared = 0;
+        for (quint32 frame = now.backfilled; frame >= 1 && compared < kPagesCompared; --frame) {
+            const quint32 page = files.pageOfFrame(frame);
+            if (page == 0)
+                return false;
+            if (seen.contains(page))
                 continue;
-            const QByteArray inFile = files.page(now, it.key());
-            if (inFile.isEmpty())
+            seen.insert(page);
+            // Pages past the end of the database as it now stands are read
+            // by no one.
+            if (page > now.pages)
                 continue;
-            bool copy = files.framePage(now, it.value()) == inFile;
-            for (const quint32 frame : copying.value(it.key())) {
-                if (!copy)
-                    copy = files.framePage(now, frame) == inFile;
-            }
-            if (!copy)
+            ++compared;
+            const QByteArray inFile = files.page(now, page);
+            if (!inFile.isEmpty() && inFile != files.framePage(now, frame))
                 return false;
         }
         return true;

@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QMutex>
 #include <QPointer>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -92,18 +93,19 @@ struct Program
         return account;
     }
 
-    void addTransaction(const Account &account, const QString &payee, qint64 amount)
+    // True when the save was reported done.
+    bool addTransaction(const Account &account, const QString &payee, qint64 amount, const QString &memo = QString())
     {
         Transaction transaction;
         transaction.id = newRecordId();
         transaction.accountId = account.id;
         transaction.date = QDate(2024, 3, 1);
         transaction.payee = payee;
+        transaction.memo = memo;
         transaction.amount = amount;
         transaction.createdAt = QDateTime::currentDateTimeUtc();
         transaction.updatedAt = transaction.createdAt;
-        if (!state->transactionRepository()->insert(transaction))
-            qWarning() << "transaction not written";
+        return state->transactionRepository()->insert(transaction);
     }
 
     QStringList listedPayees() const
@@ -214,6 +216,72 @@ QStringList cellTexts(const QAbstractItemModel *model)
             texts.append(model->index(row, column).data().toString());
     }
     return texts;
+}
+
+// What a person or another program does to the data file of a running
+// program, from the shell.
+enum class OutsideAct {
+    Touch,                 // touch tallyra.db
+    TouchToThePast,        // touch -d 2001-02-03 tallyra.db
+    Select,                // sqlite3 tallyra.db "SELECT ..."
+    Insert,                // sqlite3 tallyra.db "INSERT ..."
+    PassiveCheckpoint,     // sqlite3 tallyra.db "PRAGMA wal_checkpoint(PASSIVE)"
+    FullCheckpoint,        // ... (FULL)
+    TruncateCheckpoint,    // ... (TRUNCATE)
+    OwnCopyPutBack,        // cp tallyra.db ../copy; ...; cp ../copy tallyra.db
+    OwnCopyPutBackWithLog, // the same with tallyra.db-wal
+    OtherCopiedOver,       // cp ../other.db tallyra.db
+    OtherMovedOver,        // mv ../other.db tallyra.db
+    Removed,               // rm tallyra.db*
+};
+
+// What the program does next.
+enum class NextStep { Save, Quit };
+
+} // namespace
+
+Q_DECLARE_METATYPE(OutsideAct)
+Q_DECLARE_METATYPE(NextStep)
+
+namespace {
+
+bool runShell(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning().noquote() << program << arguments << "failed:" << process.readAllStandardError();
+        return false;
+    }
+    return true;
+}
+
+// Another program writing through SQLite, in a process of its own.
+bool runSqlite(const QString &path, const QString &sql)
+{
+    return runShell(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), path, sql});
+}
+
+bool copyFile(const QString &from, const QString &to)
+{
+    return runShell(QStringLiteral("cp"), {from, to});
+}
+
+// The rows a database file and its log hold together, read from copies so
+// that the files themselves stay as they are.
+QStringList contentsOfCopy(const QString &path, bool withLog)
+{
+    QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("tallyra.db"));
+    if (!QFile::copy(path, copy)
+        || (withLog && !QFile::copy(path + QStringLiteral("-wal"), copy + QStringLiteral("-wal"))))
+        return {QStringLiteral("cannot copy")};
+    return contents(copy);
+}
+
+QStringList setAsideLogsIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("tallyra.db-wal.set-aside-*")}, QDir::Files);
 }
 
 // A folder under `root` whose data file's path is `bytes` long.
@@ -328,6 +396,192 @@ private Q_SLOTS:
         }
     }
 
+    // A person or another program acts on the data file while the program
+    // runs, then the program saves, or quits. A touch, and every program
+    // writing through SQLite (also while one of the program's readers holds
+    // a read), costs no save: every row reported saved is in the file at
+    // the next start. A file put over it (another database, or a copy of
+    // this one put back) takes no more saves and is left whole with its own
+    // rows, and the program's log is set aside beside it and named.
+    void outsideActsOnTheRunningProgram_data()
+    {
+        QTest::addColumn<OutsideAct>("act");
+        QTest::addColumn<bool>("readerHolds");
+        QTest::addColumn<NextStep>("next");
+        const QList<std::pair<const char *, OutsideAct>> acts{
+            {"touch", OutsideAct::Touch},
+            {"touch -d to the past", OutsideAct::TouchToThePast},
+            {"sqlite3 SELECT", OutsideAct::Select},
+            {"sqlite3 INSERT", OutsideAct::Insert},
+            {"sqlite3 checkpoint PASSIVE", OutsideAct::PassiveCheckpoint},
+            {"sqlite3 checkpoint FULL", OutsideAct::FullCheckpoint},
+            {"sqlite3 checkpoint TRUNCATE", OutsideAct::TruncateCheckpoint},
+            {"its own copy put back", OutsideAct::OwnCopyPutBack},
+            {"its own copy put back with its log", OutsideAct::OwnCopyPutBackWithLog},
+            {"another copied over it", OutsideAct::OtherCopiedOver},
+            {"another moved over it", OutsideAct::OtherMovedOver},
+            {"removed", OutsideAct::Removed},
+        };
+        const QList<std::pair<const char *, NextStep>> nextSteps{
+            {"a save", NextStep::Save},
+            {"Quit", NextStep::Quit},
+        };
+        for (const auto &[nextName, next] : nextSteps) {
+            for (const auto &[actName, act] : acts) {
+                QTest::addRow("%s, then %s", actName, nextName) << act << false << next;
+                if (act >= OutsideAct::Select && act <= OutsideAct::TruncateCheckpoint)
+                    QTest::addRow("%s while a read is held, then %s", actName, nextName) << act << true << next;
+            }
+        }
+    }
+
+    void outsideActsOnTheRunningProgram()
+    {
+        QFETCH(OutsideAct, act);
+        QFETCH(bool, readerHolds);
+        QFETCH(NextStep, next);
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("data"));
+        const QString path = folder + QStringLiteral("/tallyra.db");
+        const QString log = path + QStringLiteral("-wal");
+        const QString otherPath = root.filePath(QStringLiteral("other.db"));
+        const QString copyPath = root.filePath(QStringLiteral("copy.db"));
+        QCOMPARE(makeOtherDatabase(otherPath), QString());
+        const QStringList other = contents(otherPath);
+        QVERIFY(other.contains(QStringLiteral("integrity: ok")));
+
+        Program program(QFile::encodeName(folder));
+        QVERIFY(program.start(false));
+        Database *database = program.state->database();
+        QSignalSpy lost(database, &Database::heldFileLost);
+        const Account checking = program.addAccount(QStringLiteral("Checking"));
+        // Rows wide enough that every save writes page 1 (the file grows).
+        const QString memo(1500, QLatin1Char('m'));
+        QStringList saved;
+        const auto save = [&](const QString &payee) {
+            if (!program.addTransaction(checking, payee, -100, memo))
+                return false;
+            saved.append(payee);
+            return true;
+        };
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(save(QStringLiteral("Before %1").arg(row)));
+
+        const bool ownCopy = act == OutsideAct::OwnCopyPutBack || act == OutsideAct::OwnCopyPutBackWithLog;
+        const bool copyWithLog = act == OutsideAct::OwnCopyPutBackWithLog;
+        if (ownCopy) {
+            QVERIFY(copyFile(path, copyPath));
+            if (copyWithLog)
+                QVERIFY(copyFile(log, copyPath + QStringLiteral("-wal")));
+        }
+        const QStringList copy = ownCopy ? contentsOfCopy(copyPath, copyWithLog) : QStringList();
+        QVERIFY(!ownCopy || copy.contains(QStringLiteral("integrity: ok")));
+
+        // An import large enough for the program to copy its log into the
+        // file, as it does every thousand pages.
+        {
+            SqlTransaction import(database);
+            QStringList imported;
+            const QString pageOfMemo(4000, QLatin1Char('i'));
+            for (int row = 0; row < 1100; ++row) {
+                const QString payee = QStringLiteral("Imported %1").arg(row);
+                QVERIFY(program.addTransaction(checking, payee, -200, pageOfMemo));
+                imported.append(payee);
+            }
+            QVERIFY(import.commit());
+            saved += imported;
+        }
+
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(save(QStringLiteral("Typed %1").arg(row)));
+        std::unique_ptr<Database> reader;
+        if (readerHolds) {
+            reader = std::make_unique<Database>();
+            QVERIFY(reader->openHeld(database->heldFile()));
+            QSqlQuery read(*reader->db());
+            QVERIFY(read.exec(QStringLiteral("BEGIN")));
+            QVERIFY(read.exec(QStringLiteral("SELECT COUNT(*) FROM transactions")) && read.next());
+        }
+        // Saved after the reader's read began: a checkpoint copies only the
+        // log before these while it holds the read.
+        for (int row = 3; row < 6; ++row)
+            QVERIFY(save(QStringLiteral("Typed %1").arg(row)));
+
+        switch (act) {
+        case OutsideAct::Touch:
+            QVERIFY(runShell(QStringLiteral("touch"), {path}));
+            break;
+        case OutsideAct::TouchToThePast:
+            QVERIFY(runShell(QStringLiteral("touch"), {QStringLiteral("-d"), QStringLiteral("2001-02-03"), path}));
+            break;
+        case OutsideAct::Select:
+            QVERIFY(runSqlite(path, QStringLiteral("SELECT COUNT(*) FROM transactions")));
+            break;
+        case OutsideAct::Insert:
+            QVERIFY(runSqlite(path, QStringLiteral("INSERT INTO preferences VALUES ('outside', 'x')")));
+            break;
+        case OutsideAct::PassiveCheckpoint:
+            QVERIFY(runSqlite(path, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")));
+            break;
+        case OutsideAct::FullCheckpoint:
+            QVERIFY(runSqlite(path, QStringLiteral("PRAGMA wal_checkpoint(FULL)")));
+            break;
+        case OutsideAct::TruncateCheckpoint:
+            QVERIFY(runSqlite(path, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+            break;
+        case OutsideAct::OwnCopyPutBack:
+            QVERIFY(copyFile(copyPath, path));
+            break;
+        case OutsideAct::OwnCopyPutBackWithLog:
+            QVERIFY(copyFile(copyPath, path));
+            QVERIFY(copyFile(copyPath + QStringLiteral("-wal"), log));
+            break;
+        case OutsideAct::OtherCopiedOver:
+            QVERIFY(copyFile(otherPath, path));
+            break;
+        case OutsideAct::OtherMovedOver:
+            QVERIFY(runShell(QStringLiteral("mv"), {otherPath, path}));
+            break;
+        case OutsideAct::Removed:
+            QVERIFY(runShell(QStringLiteral("rm"), {path, log, path + QStringLiteral("-shm")}));
+            break;
+        }
+
+        const bool replaced = act >= OutsideAct::OwnCopyPutBack;
+        // The program's log, when the file at the path is not its own.
+        const bool logSetAside = act == OutsideAct::OwnCopyPutBack || act == OutsideAct::OtherCopiedOver;
+        if (next == NextStep::Save) {
+            QCOMPARE(save(QStringLiteral("After")), !replaced);
+            if (replaced) {
+                QVERIFY(database->lastFailure().isFileMoved());
+                QTRY_COMPARE(lost.size(), 1);
+            }
+            if (logSetAside) {
+                const QString setAside = database->setAsideLog();
+                QVERIFY(!setAside.isEmpty());
+                QVERIFY(QFileInfo(setAside).size() > 0);
+                QCOMPARE(QFileInfo(setAside).dir(), QDir(folder));
+            }
+        }
+        reader.reset();
+        program.end();
+        QCOMPARE(lost.size(), replaced && next == NextStep::Save ? 1 : 0);
+
+        QCOMPARE(setAsideLogsIn(folder).size(), logSetAside ? 1 : 0);
+        if (!replaced) {
+            const QStringList rows = contents(path);
+            QVERIFY(rows.contains(QStringLiteral("integrity: ok")));
+            saved.sort();
+            QCOMPARE(payeesIn(rows), saved);
+            QCOMPARE(rows.contains(QStringLiteral("preferences:outside|x")), act == OutsideAct::Insert);
+        } else if (act == OutsideAct::Removed) {
+            for (const char *suffix : {"", "-wal", "-shm"})
+                QVERIFY(!QFileInfo::exists(path + QLatin1String(suffix)));
+        } else {
+            QCOMPARE(contents(path), ownCopy ? copy : other);
+        }
+    }
+
     // A data folder of any name is where the program's file lies, and every
     // read on a thread of its own (the register's, reports, search and the
     // export) reads that file: never a file its name would be mistaken
@@ -376,7 +630,7 @@ private Q_SLOTS:
         QVERIFY(program.start(false));
         QVERIFY(QFileInfo::exists(root.filePath(lies) + QStringLiteral("/tallyra.db")));
         const Account checking = program.addAccount(QStringLiteral("Checking"));
-        program.addTransaction(checking, QStringLiteral("Corner Shop"), -1234);
+        QVERIFY(program.addTransaction(checking, QStringLiteral("Corner Shop"), -1234));
         const QStringList expected{QStringLiteral("Corner Shop")};
 
         ReadThreads threads;
