@@ -601,6 +601,7 @@ private Q_SLOTS:
                                                     << "file:x?mode=memory&cache=shared" << "" << "";
         QTest::newRow("not ASCII") << "%1/Données – 家計簿" << "Données – 家計簿" << "" << "";
         QTest::newRow("relative") << "data/here" << "data/here" << "" << "";
+        QTest::newRow("relative, a leading colon") << ":data dir" << ":data dir" << "" << "";
         QTest::newRow("through a symbolic link") << "%1/link" << "real" << "" << "real";
     }
 
@@ -628,7 +629,9 @@ private Q_SLOTS:
 
         Program program(QFile::encodeName(folder.arg(root.path())));
         QVERIFY(program.start(false));
-        QVERIFY(QFileInfo::exists(root.filePath(lies) + QStringLiteral("/tallyra.db")));
+        // Not root.filePath(): QDir takes a leading ":" for a resource.
+        const QString file = root.path() + QLatin1Char('/') + lies + QStringLiteral("/tallyra.db");
+        QVERIFY(QFileInfo::exists(file));
         const Account checking = program.addAccount(QStringLiteral("Checking"));
         QVERIFY(program.addTransaction(checking, QStringLiteral("Corner Shop"), -1234));
         const QStringList expected{QStringLiteral("Corner Shop")};
@@ -711,7 +714,7 @@ private Q_SLOTS:
         program.end();
         if (!decoy.isEmpty())
             QCOMPARE(contents(root.filePath(decoy)), decoyRows);
-        QCOMPARE(payeesIn(contents(root.filePath(lies) + QStringLiteral("/tallyra.db"))), expected);
+        QCOMPARE(payeesIn(contents(file)), expected);
     }
 
     // A data file whose full path SQLite cannot take is refused at start,
