@@ -823,6 +823,10 @@ Ihre Eingaben stehen noch im Formular.</translation>
         <source>the full path of the data file is %1 bytes long, longer than the %2 bytes the database can use; choose a data folder with a shorter path</source>
         <translation>der vollständige Pfad der Datendatei ist %1 Byte lang, länger als die %2 Byte, die die Datenbank verwenden kann; wählen Sie einen Datenordner mit einem kürzeren Pfad</translation>
     </message>
+    <message>
+        <source>Tallyra cannot tell whether the data file in %1 was replaced while it was running</source>
+        <translation>Tallyra kann nicht feststellen, ob die Datendatei in %1 ersetzt wurde, während es lief</translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -2159,12 +2163,6 @@ Alle Buchungen, wiederkehrenden Einträge und der Abgleichsverlauf dieses Kontos
         <translation>Datendatei nicht verfügbar</translation>
     </message>
     <message>
-        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
-
-Quit Tallyra and start it again.</source>
-        <translation>Die Datendatei %1 wurde verschoben, ersetzt oder entfernt, während Tallyra lief, daher kann nichts mehr gespeichert werden.
-
-Beenden Sie Tallyra und starten Sie es erneut.</translation>
         <source>Unsaved Transaction</source>
         <translation>Nicht gespeicherte Buchung</translation>
     </message>
@@ -2179,6 +2177,22 @@ Beenden Sie Tallyra und starten Sie es erneut.</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Tallyra cannot tell whether the data file %1 was replaced while it was running, so nothing more can be saved. The files in its folder are left as they are.</source>
+        <translation>Tallyra kann nicht feststellen, ob die Datendatei %1 ersetzt wurde, während es lief, daher kann nichts mehr gespeichert werden. Die Dateien in ihrem Ordner bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.</source>
+        <translation>Die Datendatei %1 wurde verschoben, ersetzt oder entfernt, während Tallyra lief, daher kann nichts mehr gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Tallyra&apos;s latest changes to that file are kept in %1.</source>
+        <translation>Die letzten Änderungen von Tallyra an dieser Datei sind in %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Quit Tallyra and start it again.</source>
+        <translation>Beenden Sie Tallyra und starten Sie es erneut.</translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,10 @@ Your entries are still in the form.</source>
         <source>the full path of the data file is %1 bytes long, longer than the %2 bytes the database can use; choose a data folder with a shorter path</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tallyra cannot tell whether the data file in %1 was replaced while it was running</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -2066,9 +2070,6 @@ All transactions, recurring entries, and reconciliation history for this account
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
-
-Quit Tallyra and start it again.</source>
         <source>Unsaved Transaction</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2082,6 +2083,22 @@ Quit Tallyra and start it again.</source>
     </message>
     <message>
         <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallyra cannot tell whether the data file %1 was replaced while it was running, so nothing more can be saved. The files in its folder are left as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallyra&apos;s latest changes to that file are kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Tallyra and start it again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -823,6 +823,10 @@ Sus datos siguen en el formulario.</translation>
         <source>the full path of the data file is %1 bytes long, longer than the %2 bytes the database can use; choose a data folder with a shorter path</source>
         <translation>la ruta completa del archivo de datos tiene %1 bytes, más que los %2 bytes que la base de datos puede usar; elija una carpeta de datos con una ruta más corta</translation>
     </message>
+    <message>
+        <source>Tallyra cannot tell whether the data file in %1 was replaced while it was running</source>
+        <translation>Tallyra no puede saber si el archivo de datos de %1 se reemplazó mientras estaba en ejecución</translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -2159,12 +2163,6 @@ Se quitarán todas las transacciones, entradas recurrentes e historial de concil
         <translation>Archivo de datos no disponible</translation>
     </message>
     <message>
-        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
-
-Quit Tallyra and start it again.</source>
-        <translation>El archivo de datos %1 se movió, se reemplazó o se eliminó mientras Tallyra estaba en ejecución, así que no se puede guardar nada más.
-
-Cierre Tallyra y vuelva a iniciarlo.</translation>
         <source>Unsaved Transaction</source>
         <translation>Transacción sin guardar</translation>
     </message>
@@ -2179,6 +2177,22 @@ Cierre Tallyra y vuelva a iniciarlo.</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>Tallyra cannot tell whether the data file %1 was replaced while it was running, so nothing more can be saved. The files in its folder are left as they are.</source>
+        <translation>Tallyra no puede saber si el archivo de datos %1 se reemplazó mientras estaba en ejecución, así que no se puede guardar nada más. Los archivos de su carpeta se dejan como están.</translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.</source>
+        <translation>El archivo de datos %1 se movió, se reemplazó o se eliminó mientras Tallyra estaba en ejecución, así que no se puede guardar nada más.</translation>
+    </message>
+    <message>
+        <source>Tallyra&apos;s latest changes to that file are kept in %1.</source>
+        <translation>Los últimos cambios de Tallyra en ese archivo se conservan en %1.</translation>
+    </message>
+    <message>
+        <source>Quit Tallyra and start it again.</source>
+        <translation>Cierre Tallyra y vuelva a iniciarlo.</translation>
     </message>
 </context>
 <context>

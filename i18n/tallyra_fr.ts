@@ -823,6 +823,10 @@ Vos saisies sont toujours dans le formulaire.</translation>
         <source>the full path of the data file is %1 bytes long, longer than the %2 bytes the database can use; choose a data folder with a shorter path</source>
         <translation>le chemin complet du fichier de données fait %1 octets, plus que les %2 octets que la base de données peut utiliser ; choisissez un dossier de données au chemin plus court</translation>
     </message>
+    <message>
+        <source>Tallyra cannot tell whether the data file in %1 was replaced while it was running</source>
+        <translation>Tallyra ne peut pas déterminer si le fichier de données de %1 a été remplacé pendant son exécution</translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -2159,12 +2163,6 @@ Toutes les opérations, les écritures récurrentes et l&apos;historique des rap
         <translation>Fichier de données indisponible</translation>
     </message>
     <message>
-        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
-
-Quit Tallyra and start it again.</source>
-        <translation>Le fichier de données %1 a été déplacé, remplacé ou supprimé pendant que Tallyra était en cours d&apos;exécution ; plus rien ne peut être enregistré.
-
-Quittez Tallyra et relancez-le.</translation>
         <source>Unsaved Transaction</source>
         <translation>Opération non enregistrée</translation>
     </message>
@@ -2179,6 +2177,22 @@ Quittez Tallyra et relancez-le.</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>Tallyra cannot tell whether the data file %1 was replaced while it was running, so nothing more can be saved. The files in its folder are left as they are.</source>
+        <translation>Tallyra ne peut pas déterminer si le fichier de données %1 a été remplacé pendant son exécution ; plus rien ne peut être enregistré. Les fichiers de son dossier sont laissés tels quels.</translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.</source>
+        <translation>Le fichier de données %1 a été déplacé, remplacé ou supprimé pendant que Tallyra était en cours d&apos;exécution ; plus rien ne peut être enregistré.</translation>
+    </message>
+    <message>
+        <source>Tallyra&apos;s latest changes to that file are kept in %1.</source>
+        <translation>Les dernières modifications de Tallyra apportées à ce fichier sont conservées dans %1.</translation>
+    </message>
+    <message>
+        <source>Quit Tallyra and start it again.</source>
+        <translation>Quittez Tallyra et relancez-le.</translation>
     </message>
 </context>
 <context>

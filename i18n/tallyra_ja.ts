@@ -823,6 +823,10 @@ Your entries are still in the form.</source>
         <source>the full path of the data file is %1 bytes long, longer than the %2 bytes the database can use; choose a data folder with a shorter path</source>
         <translation>データファイルのフルパスは %1 バイトで、データベースが扱える %2 バイトを超えています。より短いパスのデータフォルダーを選んでください</translation>
     </message>
+    <message>
+        <source>Tallyra cannot tell whether the data file in %1 was replaced while it was running</source>
+        <translation>Tallyra の実行中に %1 のデータファイルが置き換えられたかどうかを判断できません</translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -2149,12 +2153,6 @@ All transactions, recurring entries, and reconciliation history for this account
         <translation>データファイルを利用できません</translation>
     </message>
     <message>
-        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
-
-Quit Tallyra and start it again.</source>
-        <translation>Tallyra の実行中にデータファイル %1 が移動、置き換え、または削除されたため、これ以上保存できません。
-
-Tallyra を終了して、もう一度起動してください。</translation>
         <source>Unsaved Transaction</source>
         <translation>未保存の取引</translation>
     </message>
@@ -2169,6 +2167,22 @@ Tallyra を終了して、もう一度起動してください。</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>破棄(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Tallyra cannot tell whether the data file %1 was replaced while it was running, so nothing more can be saved. The files in its folder are left as they are.</source>
+        <translation>Tallyra の実行中にデータファイル %1 が置き換えられたかどうかを判断できないため、これ以上保存できません。フォルダー内のファイルはそのままにしてあります。</translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.</source>
+        <translation>Tallyra の実行中にデータファイル %1 が移動、置き換え、または削除されたため、これ以上保存できません。</translation>
+    </message>
+    <message>
+        <source>Tallyra&apos;s latest changes to that file are kept in %1.</source>
+        <translation>このファイルに対する Tallyra の最新の変更は %1 に保存されています。</translation>
+    </message>
+    <message>
+        <source>Quit Tallyra and start it again.</source>
+        <translation>Tallyra を終了して、もう一度起動してください。</translation>
     </message>
 </context>
 <context>

@@ -1166,10 +1166,21 @@ void MainWindow::reportAccountSaveFailure()
 
 void MainWindow::reportDataFileLost()
 {
-    UserPrompts::current()->warning(this, tr("Data File Unavailable"),
-        plainTextMessage(tr("The data file %1 was moved, replaced or removed while Tallyra was running, so nothing "
-                            "more can be saved.\n\nQuit Tallyra and start it again.")
-                             .arg(QDir::toNativeSeparators(m_state->database()->heldFile().path))));
+    const Database *database = m_state->database();
+    const QString path = QDir::toNativeSeparators(database->heldFile().path);
+    QString text = database->heldFileInDoubt()
+                       ? tr("Tallyra cannot tell whether the data file %1 was replaced while it was running, so "
+                            "nothing more can be saved. The files in its folder are left as they are.")
+                             .arg(path)
+                       : tr("The data file %1 was moved, replaced or removed while Tallyra was running, so nothing "
+                            "more can be saved.")
+                             .arg(path);
+    const QString setAside = database->setAsideLog();
+    if (!setAside.isEmpty())
+        text += QStringLiteral("\n\n")
+                + tr("Tallyra's latest changes to that file are kept in %1.").arg(QDir::toNativeSeparators(setAside));
+    text += QStringLiteral("\n\n") + tr("Quit Tallyra and start it again.");
+    UserPrompts::current()->warning(this, tr("Data File Unavailable"), plainTextMessage(text));
 }
 
 void MainWindow::showNewAccountDialog()

@@ -356,11 +356,20 @@ private Q_SLOTS:
         QCOMPARE(program.registerStatus(), refused);
         QCOMPARE(program.window->registerScreen()->model()->buffer().payee, QStringLiteral("After"));
         QTRY_COMPARE(boxes.texts.size(), 1);
+        // Another database copied into the file itself: the program's log
+        // beside it is set aside at once, and named.
+        const QString setAside = program.state->database()->setAsideLog();
+        QCOMPARE(!setAside.isEmpty(), change == DataFileChange::OtherCopiedOver);
         QCOMPARE(boxes.texts.first(),
             plainTextMessage(QStringLiteral("The data file %1 was moved, replaced or removed while Tallyra was "
-                                            "running, so nothing more can be saved.\n\nQuit Tallyra and start it "
-                                            "again.")
-                                 .arg(path)));
+                                            "running, so nothing more can be saved.%2\n\nQuit Tallyra and start "
+                                            "it again.")
+                                 .arg(path,
+                                     setAside.isEmpty()
+                                         ? QString()
+                                         : QStringLiteral("\n\nTallyra's latest changes to that file are kept in "
+                                                          "%1.")
+                                               .arg(setAside))));
 
         // The same row saved again, and another one: refused the same way,
         // and told only once.
