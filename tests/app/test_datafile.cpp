@@ -591,6 +591,52 @@ private Q_SLOTS:
         }
     }
 
+    // Another program writes through SQLite, copies the whole log into the
+    // file and starts the log over, all between two saves: what page 1 of
+    // the file held before is gone from the log, and the file could as
+    // well be a copy put back. The program stops saving, says so once and
+    // leaves every file as it is, so nothing is lost at the next start.
+    void whenTheProgramCannotTellItStopsSavingAndLeavesEveryFile()
+    {
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("data"));
+        const QString path = folder + QStringLiteral("/tallyra.db");
+        Program program(QFile::encodeName(folder));
+        QVERIFY(program.start(false));
+        Database *database = program.state->database();
+        QSignalSpy lost(database, &Database::heldFileLost);
+        const Account checking = program.addAccount(QStringLiteral("Checking"));
+        QStringList saved;
+        for (int row = 0; row < 3; ++row) {
+            saved.append(QStringLiteral("Before %1").arg(row));
+            QVERIFY(program.addTransaction(checking, saved.last(), -100, QString(1500, QLatin1Char('m'))));
+        }
+        // The outside row grows the file, so its commit writes page 1.
+        QVERIFY(runSqlite(path, QStringLiteral("INSERT INTO preferences VALUES ('outside', hex(randomblob(20000))); "
+                                               "PRAGMA wal_checkpoint(TRUNCATE);")));
+        const auto entries = [&folder] {
+            return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        };
+        const QStringList before = entries();
+
+        QVERIFY(!program.addTransaction(checking, QStringLiteral("After"), -100));
+        QVERIFY(!program.addTransaction(checking, QStringLiteral("Again"), -100));
+        QCOMPARE(database->lastFailure().reason(), Database::Failure::fileInDoubt(path).reason());
+        QVERIFY(database->heldFileInDoubt());
+        QTRY_COMPARE(lost.size(), 1);
+        QTest::qWait(20);
+        QCOMPARE(lost.size(), 1);
+        QCOMPARE(entries(), before);
+        program.end();
+        QCOMPARE(entries(), before);
+
+        const QStringList rows = contents(path);
+        QVERIFY(rows.contains(QStringLiteral("integrity: ok")));
+        QCOMPARE(payeesIn(rows), saved);
+        QVERIFY(std::any_of(rows.cbegin(), rows.cend(),
+            [](const QString &row) { return row.startsWith(QLatin1String("preferences:outside|")); }));
+    }
+
     // A data folder of any name is where the program's file lies, and every
     // read on a thread of its own (the register's, reports, search and the
     // export) reads that file: never a file its name would be mistaken
