@@ -1,6 +1,7 @@
 #include "data/database.h"
 
 #include "data/sqlvalues.h"
+#include "data/walfiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,10 +21,8 @@
 
 #include <sqlite3.h>
 
-#include <array>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <map>
 
 #include <fcntl.h>
@@ -224,181 +223,6 @@ enum class HeldState {
 // into the database (SQLite's own automatic checkpoint).
 constexpr int kCheckpointFrames = 1000;
 
-// The layout of SQLite's log and of its shared index (the -shm file).
-constexpr int kLogHeaderSize = 32;
-constexpr int kFrameHeaderSize = 24;
-constexpr int kDatabaseHeaderSize = 100;
-constexpr int kIndexRegionSize = 32768;
-constexpr int kIndexHeaderSize = 48;
-constexpr int kIndexHeadersSize = 136;
-constexpr quint32 kFramesPerRegion = 4096;
-constexpr quint32 kFramesInFirstRegion = kFramesPerRegion - kIndexHeadersSize / 4;
-
-quint32 bigEndian32(const unsigned char *bytes)
-{
-    return (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
-}
-
-// The header of SQLite's shared index of the log, as every connection to
-// the file keeps it: how many frames the log holds, how many of them a
-// checkpoint has copied into the file, and the salts that name this log
-// (they change whenever the log starts over).
-struct LogIndex
-{
-    quint32 change = 0;
-    quint32 pageSize = 0;
-    quint32 frames = 0;
-    quint32 pages = 0;
-    std::array<quint32, 2> frameChecksum = {0, 0};
-    std::array<unsigned char, 8> salts = {};
-    quint32 backfilled = 0;
-    // A checkpoint under way may have copied frames up to here.
-    quint32 attempted = 0;
-    // Frames a checkpoint may have copied into the file.
-    quint32 copied() const { return std::max(backfilled, attempted); }
-    bool operator==(const LogIndex &other) const = default;
-};
-
-// The files of one open connection, read through SQLite's own descriptors:
-// closing a descriptor of our own would drop the locks SQLite holds on them.
-class OpenFiles
-{
-public:
-    explicit OpenFiles(sqlite3 *handle)
-    {
-        sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &m_database);
-        sqlite3_file_control(handle, "main", SQLITE_FCNTL_JOURNAL_POINTER, &m_log);
-    }
-
-    bool isValid() const
-    {
-        return m_database && m_database->pMethods && m_database->pMethods->iVersion >= 2 && m_log
-               && m_log->pMethods;
-    }
-
-    QByteArray readDatabase(qint64 offset, int size) const { return read(m_database, offset, size); }
-    QByteArray readLog(qint64 offset, int size) const { return read(m_log, offset, size); }
-
-    // Nothing while a writer is changing it: SQLite writes the header twice
-    // and a reader takes it only when both copies agree.
-    std::optional<LogIndex> index() const
-    {
-        const volatile unsigned char *region = regionAt(0);
-        if (!region)
-            return std::nullopt;
-        unsigned char copies[2][kIndexHeaderSize];
-        for (int copy = 0; copy < 2; ++copy) {
-            for (int at = 0; at < kIndexHeaderSize; ++at)
-                copies[copy][at] = region[copy * kIndexHeaderSize + at];
-            std::atomic_thread_fence(std::memory_order_acquire);
-        }
-        if (std::memcmp(copies[0], copies[1], kIndexHeaderSize) != 0 || copies[0][12] == 0)
-            return std::nullopt;
-        const unsigned char *header = copies[0];
-        LogIndex index;
-        std::memcpy(&index.change, header + 8, 4);
-        quint16 pageSize = 0;
-        std::memcpy(&pageSize, header + 14, 2);
-        index.pageSize = (pageSize & 0xfe00) + (quint32(pageSize & 0x0001) << 16);
-        std::memcpy(&index.frames, header + 16, 4);
-        std::memcpy(&index.pages, header + 20, 4);
-        std::memcpy(index.frameChecksum.data(), header + 24, 8);
-        std::memcpy(index.salts.data(), header + 32, 8);
-        index.backfilled = nativeAt(region, 2 * kIndexHeaderSize);
-        index.attempted = nativeAt(region, kIndexHeadersSize - 8);
-        return index;
-    }
-
-    // The page `frame` of the log holds, as the index records it; 0 when
-    // that part of the index cannot be read.
-    quint32 pageOfFrame(quint32 frame) const
-    {
-        const quint32 region = (frame + kFramesPerRegion - kFramesInFirstRegion - 1) / kFramesPerRegion;
-        const volatile unsigned char *bytes = regionAt(int(region));
-        if (!bytes)
-            return 0;
-        const quint32 slot =
-            region == 0 ? kIndexHeadersSize / 4 + frame - 1 : (frame - 1 - kFramesInFirstRegion) % kFramesPerRegion;
-        return nativeAt(bytes, int(slot * 4));
-    }
-
-    // Page `page` as the file holds it, and as frame `frame` of the log
-    // holds it.
-    QByteArray page(const LogIndex &index, quint32 page) const
-    {
-        return readDatabase(qint64(page - 1) * index.pageSize, int(index.pageSize));
-    }
-    QByteArray framePage(const LogIndex &index, quint32 frame) const
-    {
-        return readLog(frameOffset(index, frame) + kFrameHeaderSize, int(index.pageSize));
-    }
-
-    // The log at the path ends where the index says, as SQLite wrote it:
-    // its header and its last frame carry the index's salts, and that
-    // frame's checksum is the one the index keeps.
-    bool logEndsAt(const LogIndex &index) const
-    {
-        if (index.frames == 0)
-            return true;
-        const QByteArray header = readLog(0, kLogHeaderSize);
-        const QByteArray frame = readLog(frameOffset(index, index.frames), kFrameHeaderSize);
-        if (header.size() != kLogHeaderSize || frame.size() != kFrameHeaderSize)
-            return false;
-        const auto *logBytes = reinterpret_cast<const unsigned char *>(header.constData());
-        const auto *frameBytes = reinterpret_cast<const unsigned char *>(frame.constData());
-        const quint32 magic = bigEndian32(logBytes);
-        return (magic == 0x377f0682 || magic == 0x377f0683)
-               && std::memcmp(logBytes + 16, index.salts.data(), 8) == 0
-               && std::memcmp(frameBytes + 8, index.salts.data(), 8) == 0
-               && bigEndian32(frameBytes + 4) == index.pages
-               && bigEndian32(frameBytes + 16) == index.frameChecksum[0]
-               && bigEndian32(frameBytes + 20) == index.frameChecksum[1];
-    }
-
-    // The first bytes of page 1 as frame `frame` of the log holds it.
-    QByteArray pageOneHeader(const LogIndex &index, quint32 frame) const
-    {
-        return readLog(frameOffset(index, frame) + kFrameHeaderSize, kDatabaseHeaderSize);
-    }
-
-private:
-    static quint32 nativeAt(const volatile unsigned char *bytes, int offset)
-    {
-        unsigned char copy[4];
-        for (int at = 0; at < 4; ++at)
-            copy[at] = bytes[offset + at];
-        quint32 value = 0;
-        std::memcpy(&value, copy, 4);
-        return value;
-    }
-
-    static qint64 frameOffset(const LogIndex &index, quint32 frame)
-    {
-        return kLogHeaderSize + qint64(frame - 1) * (qint64(index.pageSize) + kFrameHeaderSize);
-    }
-
-    static QByteArray read(sqlite3_file *file, qint64 offset, int size)
-    {
-        QByteArray bytes(size, Qt::Uninitialized);
-        if (file->pMethods->xRead(file, bytes.data(), size, offset) != SQLITE_OK)
-            return QByteArray();
-        return bytes;
-    }
-
-    // A region the connection has mapped already, or maps now when the
-    // file holds it; never one that would grow the file.
-    const volatile unsigned char *regionAt(int region) const
-    {
-        volatile void *mapped = nullptr;
-        if (m_database->pMethods->xShmMap(m_database, region, kIndexRegionSize, 0, &mapped) != SQLITE_OK)
-            return nullptr;
-        return static_cast<const volatile unsigned char *>(mapped);
-    }
-
-    sqlite3_file *m_database = nullptr;
-    sqlite3_file *m_log = nullptr;
-};
-
 // A look at the files can meet a writer or a checkpoint half way: it is
 // taken again until the index reads the same before and after.
 constexpr int kLookAttempts = 50;
@@ -435,7 +259,7 @@ struct Database::FileRecord
     // something else.
     QByteArray header;
     QByteArray headerOnceCopied;
-    std::optional<LogIndex> index;
+    std::optional<WalIndex> index;
     QList<quint32> pageOneFrames;
     // The stamps the file and its log had then: while they and the index
     // hold, nothing was written since.
@@ -464,11 +288,11 @@ struct Database::FileRecord
         }
         if (!handle || !shm)
             return HeldState::Intact;
-        const OpenFiles files(handle);
+        const WalFiles files(handle);
         if (!files.isValid())
             return HeldState::Uncertain;
         for (int attempt = 0; attempt < kLookAttempts; ++attempt) {
-            const std::optional<LogIndex> before = files.index();
+            const std::optional<WalIndex> before = files.index();
             if (!before) {
                 QThread::yieldCurrentThread();
                 continue;
@@ -488,11 +312,11 @@ struct Database::FileRecord
     {
         if (!handle || !shm)
             return;
-        const OpenFiles files(handle);
+        const WalFiles files(handle);
         const std::optional<FileStatus> now = statusAt(file.path);
         const std::optional<FileStatus> log = statusAt(walPath());
         for (int attempt = 0; files.isValid() && now && attempt < kLookAttempts; ++attempt) {
-            const std::optional<LogIndex> before = files.index();
+            const std::optional<WalIndex> before = files.index();
             if (!before)
                 continue;
             index.reset();
@@ -505,15 +329,15 @@ struct Database::FileRecord
     // Whether what the files hold now is SQLite's writing since the last
     // look; when it is, that becomes the last look.
     // `trusted`: the files are the held file as this program found it.
-    HeldState judge(const OpenFiles &files, const LogIndex &now, const FileStamp &fileStamp,
+    HeldState judge(const WalFiles &files, const WalIndex &now, const FileStamp &fileStamp,
         const FileStamp &newLogStamp, bool trusted = false)
     {
         if (!files.logEndsAt(now) && !trusted)
             return HeldState::ReplacedWithLog;
         // A file not yet given its first page has no header.
-        const QByteArray found =
-            fileStamp.size < kDatabaseHeaderSize ? QByteArray() : files.readDatabase(0, kDatabaseHeaderSize);
-        if (found.isEmpty() && fileStamp.size >= kDatabaseHeaderSize)
+        const int headerSize = WalFiles::kDatabaseHeaderSize;
+        const QByteArray found = fileStamp.size < headerSize ? QByteArray() : files.readDatabase(0, headerSize);
+        if (found.isEmpty() && fileStamp.size >= headerSize)
             return HeldState::Uncertain;
         // Frames are never written over within one log.
         const bool sameLog = index && index->salts == now.salts && index->frames <= now.frames;
@@ -558,7 +382,7 @@ struct Database::FileRecord
 
     // Every page whose last frame the index counts copied is that frame in
     // the file. Looked at from the last copied frame back.
-    static bool pagesAreCopies(const OpenFiles &files, const LogIndex &now)
+    static bool pagesAreCopies(const WalFiles &files, const WalIndex &now)
     {
         QSet<quint32> seen;
         for (quint32 frame = now.frames; frame > now.backfilled; --frame) {
