@@ -968,20 +968,21 @@ Database::Failure::Failure(int code, const QString &message, int systemError)
 
 Database::Failure Database::Failure::fileMoved(const QString &path)
 {
-    Failure failure(0,
-        QCoreApplication::translate("Database",
-            "the data folder %1 was moved, replaced or removed while Tallyra was running")
-            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
-    failure.m_fileMoved = true;
-    return failure;
+    return heldFileFailure(QCoreApplication::translate("Database",
+        "the data folder %1 was moved, replaced or removed while Tallyra was running"),
+        path);
 }
 
 Database::Failure Database::Failure::fileInDoubt(const QString &path)
 {
-    Failure failure(0,
-        QCoreApplication::translate("Database",
-            "Tallyra cannot tell whether the data file in %1 was replaced while it was running")
-            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+    return heldFileFailure(QCoreApplication::translate("Database",
+        "Tallyra cannot tell whether the data file in %1 was replaced while it was running"),
+        path);
+}
+
+Database::Failure Database::Failure::heldFileFailure(const QString &text, const QString &path)
+{
+    Failure failure(0, text.arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
     failure.m_fileMoved = true;
     return failure;
 }

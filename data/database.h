@@ -115,6 +115,9 @@ public:
     private:
         friend class Database;
 
+        // A write refused for the held file, `text` naming its folder as %1.
+        static Failure heldFileFailure(const QString &text, const QString &path);
+
         int m_code = 0;
         QString m_message;
         int m_systemError = 0;
