@@ -377,6 +377,13 @@ Bitte entfernen Sie %1 und starten Sie Tallyra erneut.</translation>
     </message>
 </context>
 <context>
+    <name>BackupZipWriter</name>
+    <message>
+        <source>cannot read back from the temporary folder %1: %2</source>
+        <translation>kann nicht aus dem temporären Ordner %1 zurückgelesen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>BrowserFailureDialog</name>
     <message>
         <source>No Browser</source>
@@ -2159,12 +2166,6 @@ Alle Buchungen, wiederkehrenden Einträge und der Abgleichsverlauf dieses Kontos
         <translation>Datendatei nicht verfügbar</translation>
     </message>
     <message>
-        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
-
-Quit Tallyra and start it again.</source>
-        <translation>Die Datendatei %1 wurde verschoben, ersetzt oder entfernt, während Tallyra lief, daher kann nichts mehr gespeichert werden.
-
-Beenden Sie Tallyra und starten Sie es erneut.</translation>
         <source>Unsaved Transaction</source>
         <translation>Nicht gespeicherte Buchung</translation>
     </message>
@@ -2179,6 +2180,14 @@ Beenden Sie Tallyra und starten Sie es erneut.</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
+
+Quit Tallyra and start it again.</source>
+        <translation>Die Datendatei %1 wurde verschoben, ersetzt oder entfernt, während Tallyra lief, daher kann nichts mehr gespeichert werden.
+
+Beenden Sie Tallyra und starten Sie es erneut.</translation>
     </message>
 </context>
 <context>

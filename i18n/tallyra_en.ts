@@ -355,6 +355,13 @@ Please remove %1 and start Tallyra again.</source>
     </message>
 </context>
 <context>
+    <name>BackupZipWriter</name>
+    <message>
+        <source>cannot read back from the temporary folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrowserFailureDialog</name>
     <message>
         <source>No Browser</source>
@@ -2066,9 +2073,6 @@ All transactions, recurring entries, and reconciliation history for this account
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
-
-Quit Tallyra and start it again.</source>
         <source>Unsaved Transaction</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2082,6 +2086,12 @@ Quit Tallyra and start it again.</source>
     </message>
     <message>
         <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
+
+Quit Tallyra and start it again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
