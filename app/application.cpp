@@ -134,13 +134,21 @@ int Application::run()
     launchMainWindow();
     const int code = TerminationSignals::received() ? 0 : exec();
     if (TerminationSignals::received())
-        m_mainWindow->closeWithoutQuestions();
+        closeOnSignal();
     return code;
 }
 
 void Application::endOnSignal()
 {
     exit(0);
+}
+
+void Application::closeOnSignal()
+{
+    // Every event loop from here on ends as it begins: a message the close
+    // might still show (a save that fails) waits for nobody.
+    exit(0);
+    m_mainWindow->closeWithoutQuestions();
 }
 
 bool Application::migrateDatabase()

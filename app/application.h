@@ -116,6 +116,7 @@ private:
     // Ends every event loop, a modal dialog's included (each answers as its
     // Cancel would); run() then closes the window without questions.
     void endOnSignal();
+    void closeOnSignal();
 
     // Released after the destructor has deleted the application state, so
     // the database closes while the lock is still held.

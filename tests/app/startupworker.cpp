@@ -14,6 +14,10 @@
 //                                   dialog     opens the new-account dialog,
 //                                              which runs its own event
 //                                              loop ("dialog")
+//                                   setting    chooses the dark theme
+//                                              ("saved", or "kept back"
+//                                              while another program holds
+//                                              the database)
 //   startupworker migrate <path>  opens and migrates one database file;
 //                                 prints "migrated", or "failed busy" or
 //                                 "failed other".
@@ -33,11 +37,13 @@
 #include "app/datadirectorylock.h"
 #include "data/accountrepository.h"
 #include "data/database.h"
+#include "data/preferencesrepository.h"
 #include "data/transactionrepository.h"
 #include "register/registermodel.h"
 #include "register/registerscreen.h"
 #include "register/registertableview.h"
 #include "ui/mainwindow.h"
+#include "ui/thememanager.h"
 
 #include <QCoreApplication>
 #include <QMetaEnum>
@@ -130,6 +136,12 @@ void openDialog(Application &application)
     QTimer::singleShot(0, application.mainWindow(), &MainWindow::showNewAccountDialog);
 }
 
+QByteArray chooseDarkTheme(Application &application)
+{
+    application.appState()->themeManager()->setTheme(ThemeManager::Dark);
+    return application.appState()->preferencesRepository()->hasUnsavedSettings() ? "kept back" : "saved";
+}
+
 void runCommand(Application &application, const QByteArray &line)
 {
     const qsizetype space = line.indexOf(' ');
@@ -141,6 +153,8 @@ void runCommand(Application &application, const QByteArray &line)
         say(typeIntoRegister(application, QString::fromUtf8(argument)));
     else if (command == "dialog")
         openDialog(application);
+    else if (command == "setting")
+        say(chooseDarkTheme(application));
     else
         say("unknown command");
 }

@@ -94,7 +94,7 @@ private Q_SLOTS:
 
     // What would ask at Quit asks nothing: typing in an open cell is let go
     // (Quit's "Discard"), a modal dialog's own event loop ends as its Cancel
-    // would end it.
+    // would end it, a setting another program's lock keeps back is given up.
     void signalAsksNoQuestion_data()
     {
         QTest::addColumn<QByteArray>("command");
@@ -106,6 +106,8 @@ private Q_SLOTS:
                                                         << "SIGHUP";
         QTest::newRow("a dialog open, SIGTERM") << QByteArray("dialog") << QByteArray("dialog") << "SIGTERM";
         QTest::newRow("a dialog open, SIGINT") << QByteArray("dialog") << QByteArray("dialog") << "SIGINT";
+        QTest::newRow("a setting kept back, SIGTERM") << QByteArray("setting") << QByteArray("kept back")
+                                                      << "SIGTERM";
     }
 
     void signalAsksNoQuestion()
@@ -118,13 +120,24 @@ private Q_SLOTS:
         QCOMPARE(program.firstLine(), QByteArray("running"));
         program.send("add " + QByteArray::number(kSaved));
         QCOMPARE(program.line(1), QByteArray("added"));
+        const QString theme = QStringLiteral("SELECT COUNT(*) FROM preferences WHERE key = 'theme' AND value = 'dark'");
+        QCOMPARE(countOf(folder.database(), theme), 0);
+        std::unique_ptr<LockHolder> holder;
+        if (answer == "kept back") {
+            holder = std::make_unique<LockHolder>(folder.database());
+            QVERIFY(holder->isHolding());
+        }
         program.send(command);
         QCOMPARE(program.line(2), answer);
 
         QCOMPARE(end(program, ending), 0);
+        if (holder)
+            QVERIFY(holder->release());
+        holder.reset();
         checkEndedAsQuitLeavesIt(folder, kSaved);
         QCOMPARE(countOf(folder.database(), QStringLiteral("SELECT COUNT(*) FROM transactions")), kSaved);
         QCOMPARE(countOf(folder.database(), QStringLiteral("SELECT COUNT(*) FROM accounts")), 1);
+        QCOMPARE(countOf(folder.database(), theme), 0);
     }
 
     // Before the window exists: the database update that waits for another
