@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -16,12 +17,14 @@ constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // Written by the handler, read by the notifier.
 int socketPair[2] = {-1, -1};
-volatile std::sig_atomic_t signalReceived = 0;
+// Lock-free, so the handler may set it on whichever thread the signal finds.
+std::atomic<bool> signalReceived = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 extern "C" void noteSignal(int)
 {
     const int savedErrno = errno;
-    signalReceived = 1;
+    signalReceived = true;
     const char byte = 1;
     // A full socket already holds a wake-up; nothing is lost.
     [[maybe_unused]] const ssize_t written = ::write(socketPair[0], &byte, 1);
@@ -82,7 +85,7 @@ TerminationSignals::~TerminationSignals()
 
 bool TerminationSignals::received()
 {
-    return signalReceived != 0;
+    return signalReceived;
 }
 
 void TerminationSignals::readPending()

@@ -14,6 +14,12 @@
 //                                   dialog     opens the new-account dialog,
 //                                              which runs its own event
 //                                              loop ("dialog")
+//                                   export <path>
+//                                              starts the program's backup
+//                                              export, held on its thread
+//                                              before the transactions until
+//                                              the main window goes
+//                                              ("exporting")
 //                                   setting    chooses the dark theme
 //                                              ("saved", or "kept back"
 //                                              while another program holds
@@ -42,15 +48,21 @@
 #include "register/registermodel.h"
 #include "register/registerscreen.h"
 #include "register/registertableview.h"
+#include "services/backupexporter.h"
 #include "ui/mainwindow.h"
 #include "ui/thememanager.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMetaEnum>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 #include <cstdio>
 #include <cstring>
@@ -68,6 +80,7 @@ void say(const QByteArray &line)
 }
 
 const QString kAccountId = QStringLiteral("worker-account");
+constexpr int kHeldExportMs = 60000;
 
 bool ensureAccount(Application &application)
 {
@@ -136,6 +149,23 @@ void openDialog(Application &application)
     QTimer::singleShot(0, application.mainWindow(), &MainWindow::showNewAccountDialog);
 }
 
+void startHeldExport(Application &application, const QString &path)
+{
+    auto windowGone = std::make_shared<std::atomic<bool>>(false);
+    QObject::connect(application.mainWindow(), &QObject::destroyed, [windowGone] { *windowGone = true; });
+    BackupExporter *exporter = application.appState()->backupExporter();
+    exporter->setGate([windowGone](const QString &table) {
+        if (table != QLatin1String("transactions"))
+            return;
+        say("exporting");
+        QDeadlineTimer deadline(kHeldExportMs);
+        while (!*windowGone && !deadline.hasExpired())
+            QThread::msleep(10);
+    });
+    if (!exporter->start(path))
+        say("not started");
+}
+
 QByteArray chooseDarkTheme(Application &application)
 {
     application.appState()->themeManager()->setTheme(ThemeManager::Dark);
@@ -153,6 +183,8 @@ void runCommand(Application &application, const QByteArray &line)
         say(typeIntoRegister(application, QString::fromUtf8(argument)));
     else if (command == "dialog")
         openDialog(application);
+    else if (command == "export")
+        startHeldExport(application, QString::fromUtf8(argument));
     else if (command == "setting")
         say(chooseDarkTheme(application));
     else

@@ -92,6 +92,32 @@ private Q_SLOTS:
         checkEndedAsQuitLeavesIt(folder, kSaved);
     }
 
+    // An export writing on its own thread is let go and waited for, as at
+    // Quit: no backup file, and the data file closes after it.
+    void signalWaitsForAnExportAsQuitDoes_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("quit") << "quit";
+        QTest::newRow("SIGTERM") << "SIGTERM";
+    }
+
+    void signalWaitsForAnExportAsQuitDoes()
+    {
+        QFETCH(QString, ending);
+        StartupFolder folder;
+        QTemporaryDir backups;
+        StartedCopy program(folder);
+        QCOMPARE(program.firstLine(), QByteArray("running"));
+        program.send("add " + QByteArray::number(kSaved));
+        QCOMPARE(program.line(1), QByteArray("added"));
+        program.send("export " + QFile::encodeName(backups.filePath(QStringLiteral("backup.zip"))));
+        QCOMPARE(program.line(2), QByteArray("exporting"));
+
+        QCOMPARE(end(program, ending), 0);
+        checkEndedAsQuitLeavesIt(folder, kSaved);
+        QCOMPARE(QDir(backups.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
     // What would ask at Quit asks nothing: typing in an open cell is let go
     // (Quit's "Discard"), a modal dialog's own event loop ends as its Cancel
     // would end it, a setting another program's lock keeps back is given up.
