@@ -1,11 +1,14 @@
 #pragma once
 
+#include "data/database.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -167,6 +170,16 @@ struct StartupFolder
     QString database() const { return QDir(data).filePath(QStringLiteral("tallyra.db")); }
     QStringList files() const { return QDir(data).entryList(QDir::Files | QDir::Hidden); }
 };
+
+// The first value a query reads from the database file, -1 when it cannot.
+inline int countOf(const QString &path, const QString &sql)
+{
+    Database database;
+    if (!database.open(path))
+        return -1;
+    QSqlQuery query(*database.db());
+    return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+}
 
 // The program started as main() starts it, on a folder (startupworker app).
 class StartedCopy : public ChildProcess

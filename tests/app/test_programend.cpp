@@ -24,13 +24,13 @@ constexpr int kSaved = 25;
 // and removed as the file closes, and so is the lock file.
 const QStringList kFilesAfterQuit{QStringLiteral("tallyra.db")};
 
-int countOf(const QString &path, const QString &sql)
+// The copy runs and saves kSaved rows, which stay in the log for now.
+bool startsAndSaves(StartedCopy &program)
 {
-    Database database;
-    if (!database.open(path))
-        return -1;
-    QSqlQuery query(*database.db());
-    return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+    if (program.firstLine() != "running")
+        return false;
+    program.send("add " + QByteArray::number(kSaved));
+    return program.line(1) == "added";
 }
 
 bool lockIsFree(const StartupFolder &folder)
@@ -52,7 +52,7 @@ int end(StartedCopy &program, const QString &how)
     return program.exitCode();
 }
 
-void checkEndedAsQuitLeavesIt(const StartupFolder &folder, int saved)
+void checkEndedAsQuitLeavesIt(const StartupFolder &folder)
 {
     QCOMPARE(folder.files(), kFilesAfterQuit);
     // The window's own settings, written as it closes.
@@ -60,7 +60,7 @@ void checkEndedAsQuitLeavesIt(const StartupFolder &folder, int saved)
     QVERIFY(settings.contains(QStringLiteral("mainwindow/geometry")));
     QVERIFY(lockIsFree(folder));
     QCOMPARE(countOf(folder.database(), QStringLiteral("SELECT COUNT(*) FROM transactions WHERE id LIKE 'saved-%'")),
-        saved);
+        kSaved);
 }
 
 } // namespace
@@ -82,14 +82,12 @@ private Q_SLOTS:
         QFETCH(QString, ending);
         StartupFolder folder;
         StartedCopy program(folder);
-        QCOMPARE(program.firstLine(), QByteArray("running"));
-        program.send("add " + QByteArray::number(kSaved));
-        QCOMPARE(program.line(1), QByteArray("added"));
+        QVERIFY(startsAndSaves(program));
         // The rows are in the log, not yet in the file itself.
         QVERIFY(folder.files().contains(QStringLiteral("tallyra.db-wal")));
 
         QCOMPARE(end(program, ending), 0);
-        checkEndedAsQuitLeavesIt(folder, kSaved);
+        checkEndedAsQuitLeavesIt(folder);
     }
 
     // An export writing on its own thread is let go and waited for, as at
@@ -107,14 +105,12 @@ private Q_SLOTS:
         StartupFolder folder;
         QTemporaryDir backups;
         StartedCopy program(folder);
-        QCOMPARE(program.firstLine(), QByteArray("running"));
-        program.send("add " + QByteArray::number(kSaved));
-        QCOMPARE(program.line(1), QByteArray("added"));
+        QVERIFY(startsAndSaves(program));
         program.send("export " + QFile::encodeName(backups.filePath(QStringLiteral("backup.zip"))));
         QCOMPARE(program.line(2), QByteArray("exporting"));
 
         QCOMPARE(end(program, ending), 0);
-        checkEndedAsQuitLeavesIt(folder, kSaved);
+        checkEndedAsQuitLeavesIt(folder);
         QCOMPARE(QDir(backups.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
@@ -143,9 +139,7 @@ private Q_SLOTS:
         QFETCH(QString, ending);
         StartupFolder folder;
         StartedCopy program(folder);
-        QCOMPARE(program.firstLine(), QByteArray("running"));
-        program.send("add " + QByteArray::number(kSaved));
-        QCOMPARE(program.line(1), QByteArray("added"));
+        QVERIFY(startsAndSaves(program));
         const QString theme = QStringLiteral("SELECT COUNT(*) FROM preferences WHERE key = 'theme' AND value = 'dark'");
         QCOMPARE(countOf(folder.database(), theme), 0);
         std::unique_ptr<LockHolder> holder;
@@ -160,7 +154,7 @@ private Q_SLOTS:
         if (holder)
             QVERIFY(holder->release());
         holder.reset();
-        checkEndedAsQuitLeavesIt(folder, kSaved);
+        checkEndedAsQuitLeavesIt(folder);
         QCOMPARE(countOf(folder.database(), QStringLiteral("SELECT COUNT(*) FROM transactions")), kSaved);
         QCOMPARE(countOf(folder.database(), QStringLiteral("SELECT COUNT(*) FROM accounts")), 1);
         QCOMPARE(countOf(folder.database(), theme), 0);
