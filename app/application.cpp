@@ -5,6 +5,7 @@
 #include "app/datadirectorylock.h"
 #include "app/messagehandler.h"
 #include "app/startupmigration.h"
+#include "app/terminationsignals.h"
 #include "data/database.h"
 #include "data/preferencesrepository.h"
 #include "ui/appstyle.h"
@@ -62,7 +63,9 @@ void reportStartupFailure(Application::StartupFailure failure, const QString &da
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
+    , m_terminationSignals(new TerminationSignals(this))
 {
+    connect(m_terminationSignals, &TerminationSignals::terminationRequested, this, &Application::endOnSignal);
     if (quietMessagesWanted())
         qInstallMessageHandler(messageHandler);
     installStyle();
@@ -116,13 +119,36 @@ int Application::run()
     m_dataDirectoryLock = lockDataDirectory();
     if (!m_dataDirectoryLock)
         return 1;
+    // A signal during a stage that runs no events is heard between stages.
+    if (TerminationSignals::received())
+        return 0;
     if (!migrateDatabase())
         return 1;
+    if (TerminationSignals::received())
+        return 0;
     m_appState = new AppState(this);
     if (!initializeAppState(m_appState))
         return 1;
+    if (TerminationSignals::received())
+        return 0;
     launchMainWindow();
-    return exec();
+    const int code = TerminationSignals::received() ? 0 : exec();
+    if (TerminationSignals::received())
+        closeOnSignal();
+    return code;
+}
+
+void Application::endOnSignal()
+{
+    exit(0);
+}
+
+void Application::closeOnSignal()
+{
+    // Every event loop from here on ends as it begins: a message the close
+    // might still show (a save that fails) waits for nobody.
+    exit(0);
+    m_mainWindow->closeWithoutQuestions();
 }
 
 bool Application::migrateDatabase()

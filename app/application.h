@@ -14,6 +14,7 @@ class DataDirectoryLock;
 class MainWindow;
 class PreferencesRepository;
 class QTranslator;
+class TerminationSignals;
 class QWidget;
 namespace LumoUpdate {
 struct Artifact;
@@ -31,9 +32,11 @@ public:
 
     // Takes the data directory's lock, initialises the state, opens the main
     // window and runs the event loop. Exits with 1 when another copy runs on
-    // the same data directory or the database cannot be used.
+    // the same data directory or the database cannot be used. SIGTERM,
+    // SIGHUP and SIGINT end it at any stage as Quit does, without a question.
     int run();
     MainWindow *mainWindow() const { return m_mainWindow.get(); }
+    AppState *appState() const { return m_appState; }
 
     // Tests and benchmarks start without the release-notes fetch and the
     // update check, which would go to the network.
@@ -110,6 +113,10 @@ private:
     // database, showing their progress when they take more than a moment.
     bool migrateDatabase();
     void launchMainWindow();
+    // Ends every event loop, a modal dialog's included (each answers as its
+    // Cancel would); run() then closes the window without questions.
+    void endOnSignal();
+    void closeOnSignal();
 
     // Released after the destructor has deleted the application state, so
     // the database closes while the lock is still held.
@@ -117,6 +124,7 @@ private:
     AppState *m_appState = nullptr;
     // No Qt parent: it goes before the application state it works on.
     std::unique_ptr<MainWindow> m_mainWindow;
+    TerminationSignals *m_terminationSignals = nullptr;
     QTranslator *m_qtTranslator = nullptr;
     QTranslator *m_appTranslator = nullptr;
 };

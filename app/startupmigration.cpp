@@ -21,7 +21,21 @@ struct Run
     std::atomic<bool> stopped = false;
     bool migrated = false;
     Database::Failure failure;
+    int busyTimeoutMs = 0;
 };
+
+constexpr int kBusyStepMs = 20;
+
+// Waits for another program's lock as long as the connection would, in
+// short steps, so that a stop asked meanwhile is heard at once.
+int waitWhileBusy(void *context, int attempt)
+{
+    const Run *run = static_cast<const Run *>(context);
+    if (run->stopped || qint64(attempt) * kBusyStepMs >= run->busyTimeoutMs)
+        return 0;
+    sqlite3_sleep(kBusyStepMs);
+    return 1;
+}
 
 void migrateOnThisThread(const QString &path, Run *run, QObject *progressReceiver,
                          const std::function<void(int, int)> &progress)
@@ -34,9 +48,12 @@ void migrateOnThisThread(const QString &path, Run *run, QObject *progressReceive
         sqlite3_progress_handler(
             database.nativeHandle(), 8, [](void *context) { return static_cast<Run *>(context)->stopped ? 1 : 0; },
             run);
+        run->busyTimeoutMs = database.busyTimeout();
+        sqlite3_busy_handler(database.nativeHandle(), waitWhileBusy, run);
         if (!run->stopped)
             run->migrated = database.migrate();
         sqlite3_progress_handler(database.nativeHandle(), 0, nullptr, nullptr);
+        database.setBusyTimeout(run->busyTimeoutMs);
     }
     run->failure = database.lastFailure();
 }
@@ -84,6 +101,10 @@ StartupMigration::Result StartupMigration::run(const QString &databasePath, Data
         dialog->show();
         if (!thread->isFinished())
             loop.exec();
+        // The loop ended before the migration: the program is ending, as
+        // it does at the window's Quit.
+        if (!thread->isFinished())
+            shared->stopped = true;
         thread->wait();
         if (dialog) {
             dialog->disconnect(&receiver);

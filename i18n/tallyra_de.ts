@@ -377,6 +377,13 @@ Bitte entfernen Sie %1 und starten Sie Tallyra erneut.</translation>
     </message>
 </context>
 <context>
+    <name>BackupZipWriter</name>
+    <message>
+        <source>cannot read back from the temporary folder %1: %2</source>
+        <translation>kann nicht aus dem temporären Ordner %1 zurückgelesen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>BrowserFailureDialog</name>
     <message>
         <source>No Browser</source>
@@ -2193,6 +2200,12 @@ Alle Buchungen, wiederkehrenden Einträge und der Abgleichsverlauf dieses Kontos
     <message>
         <source>Quit Tallyra and start it again.</source>
         <translation>Beenden Sie Tallyra und starten Sie es erneut.</translation>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
+
+Quit Tallyra and start it again.</source>
+        <translation>Die Datendatei %1 wurde verschoben, ersetzt oder entfernt, während Tallyra lief, daher kann nichts mehr gespeichert werden.
+
+Beenden Sie Tallyra und starten Sie es erneut.</translation>
     </message>
 </context>
 <context>

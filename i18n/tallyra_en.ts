@@ -355,6 +355,13 @@ Please remove %1 and start Tallyra again.</source>
     </message>
 </context>
 <context>
+    <name>BackupZipWriter</name>
+    <message>
+        <source>cannot read back from the temporary folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BrowserFailureDialog</name>
     <message>
         <source>No Browser</source>
@@ -2099,6 +2106,9 @@ All transactions, recurring entries, and reconciliation history for this account
     </message>
     <message>
         <source>Quit Tallyra and start it again.</source>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
+
+Quit Tallyra and start it again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -377,6 +377,13 @@ Elimine %1 y vuelva a iniciar Tallyra.</translation>
     </message>
 </context>
 <context>
+    <name>BackupZipWriter</name>
+    <message>
+        <source>cannot read back from the temporary folder %1: %2</source>
+        <translation>no se puede volver a leer de la carpeta temporal %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>BrowserFailureDialog</name>
     <message>
         <source>No Browser</source>
@@ -2193,6 +2200,12 @@ Se quitarán todas las transacciones, entradas recurrentes e historial de concil
     <message>
         <source>Quit Tallyra and start it again.</source>
         <translation>Cierre Tallyra y vuelva a iniciarlo.</translation>
+        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
+
+Quit Tallyra and start it again.</source>
+        <translation>El archivo de datos %1 se movió, se reemplazó o se eliminó mientras Tallyra estaba en ejecución, así que no se puede guardar nada más.
+
+Cierre Tallyra y vuelva a iniciarlo.</translation>
     </message>
 </context>
 <context>

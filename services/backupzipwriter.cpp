@@ -3,13 +3,14 @@
 #include "data/filewriting.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFileDevice>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <limits>
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 namespace {
@@ -75,23 +76,31 @@ QString deviceReason(QIODevice *device)
 
 // A file for the directory in the temporary folder, never beside the
 // archive: the person's folder gets the archive and nothing else, even when
-// the export is killed. Without a name where the file system allows, so
-// that not even a crash leaves it behind.
+// the export is killed. Without a name, so that not even a crash leaves it
+// behind. Unbuffered: what a write took is on the disk, and what a failed
+// write left out is known.
 std::unique_ptr<QFile> openSpill()
 {
-    const QString folder = QDir::tempPath();
+    const QByteArray folder = QFile::encodeName(QDir::tempPath());
+    int fd = -1;
 #ifdef O_TMPFILE
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        auto file = std::make_unique<QFile>();
-        if (file->open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
-            return file;
-        ::close(fd);
-    }
+    fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
 #endif
-    auto file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/tallyra-backup-directory-XXXXXX"));
-    if (file->open())
+    if (fd < 0) {
+        QByteArray name = folder + "/tallyra-backup-directory-XXXXXX";
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd >= 0 && ::unlink(name.constData()) != 0) {
+            ::close(fd);
+            ::unlink(name.constData());
+            return nullptr;
+        }
+    }
+    if (fd < 0)
+        return nullptr;
+    auto file = std::make_unique<QFile>();
+    if (file->open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
         return file;
+    ::close(fd);
     return nullptr;
 }
 
@@ -163,25 +172,52 @@ bool BackupZipWriter::write(const char *data, qint64 size)
 bool BackupZipWriter::addToDirectory(const QByteArray &record)
 {
     m_directorySize += record.size();
-    if (m_spill) {
-        if (m_spill->write(record) != record.size())
-            return fail(FileWriting::failureReason(*m_spill));
-        return true;
-    }
     m_directory.append(record);
     // An archive kept in memory keeps its directory there too.
     if (m_directory.size() <= m_directoryInMemory || !qobject_cast<QFileDevice *>(m_device))
         return true;
-    m_spill = openSpill();
-    if (!m_spill) {
-        // Kept in memory, then: the archive can still be written.
-        m_directoryInMemory = std::numeric_limits<qint64>::max();
+    if (!m_spill)
+        m_spill = openSpill();
+    if (m_spill && m_spill->write(m_directory) == m_directory.size()) {
+        m_spilled += m_directory.size();
+        m_directory.resize(0);
         return true;
     }
-    if (m_spill->write(m_directory) != m_directory.size())
-        return fail(FileWriting::failureReason(*m_spill));
-    m_directory = QByteArray();
+    // No room in the temporary folder is no reason to fail a backup that
+    // has room where it goes: the directory stays in memory from here on.
+    return keepDirectoryInMemory();
+}
+
+bool BackupZipWriter::keepDirectoryInMemory()
+{
+    m_directoryInMemory = std::numeric_limits<qint64>::max();
+    if (!m_spill)
+        return true;
+    QByteArray directory(qsizetype(m_spilled), Qt::Uninitialized);
+    if (!readSpill(directory.data(), 0, m_spilled))
+        return false;
+    directory.append(m_directory);
+    m_directory = std::move(directory);
+    m_spill.reset();
+    m_spilled = 0;
     return true;
+}
+
+bool BackupZipWriter::readSpill(char *data, qint64 from, qint64 size)
+{
+    if (m_spill->seek(from)) {
+        while (size > 0) {
+            const qint64 read = m_spill->read(data, size);
+            if (read <= 0)
+                break;
+            data += read;
+            size -= read;
+        }
+        if (size == 0)
+            return true;
+    }
+    return fail(QCoreApplication::translate("BackupZipWriter", "cannot read back from the temporary folder %1: %2")
+                    .arg(QDir::toNativeSeparators(QDir::tempPath()), m_spill->errorString()));
 }
 
 bool BackupZipWriter::add(const QString &name, const QByteArray &data, const QDateTime &stamp)
@@ -242,20 +278,15 @@ bool BackupZipWriter::add(const QString &name, const QByteArray &data, const QDa
 
 bool BackupZipWriter::writeDirectory()
 {
-    if (!m_spill)
-        return write(m_directory.constData(), m_directory.size());
-    if (!FileWriting::flushWhole(*m_spill) || !m_spill->seek(0))
-        return fail(FileWriting::failureReason(*m_spill));
-    QByteArray chunk(qsizetype(std::min(kCopyChunk, m_directorySize)), Qt::Uninitialized);
-    for (qint64 left = m_directorySize; left > 0;) {
-        const qint64 read = m_spill->read(chunk.data(), std::min<qint64>(left, chunk.size()));
-        if (read <= 0)
-            return fail(m_spill->errorString());
-        if (!write(chunk.constData(), read))
-            return false;
-        left -= read;
+    if (m_spill) {
+        QByteArray chunk(qsizetype(std::min(kCopyChunk, m_spilled)), Qt::Uninitialized);
+        for (qint64 from = 0; from < m_spilled; from += chunk.size()) {
+            const qint64 size = std::min<qint64>(m_spilled - from, chunk.size());
+            if (!readSpill(chunk.data(), from, size) || !write(chunk.constData(), size))
+                return false;
+        }
     }
-    return true;
+    return write(m_directory.constData(), m_directory.size());
 }
 
 bool BackupZipWriter::close()

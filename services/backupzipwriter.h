@@ -16,7 +16,8 @@ class QFile;
 // archive in pieces and memory does not grow with it. What stays is the
 // central directory, about a hundred bytes an entry; past a limit it moves
 // to a file of its own in the temporary folder (when the device is a file),
-// and is copied behind the entries at the end. Writes nothing it would have
+// and is copied behind the entries at the end. A temporary folder without
+// room for it sends it back to memory. Writes nothing it would have
 // to come back to: sizes and checksums are known before an entry's header.
 //
 // One compressor serves every entry, reset between them: a compressor made
@@ -51,6 +52,10 @@ private:
     bool deflateEntry(const QByteArray &data);
     bool write(const char *data, qint64 size);
     bool addToDirectory(const QByteArray &record);
+    // Takes what the directory's file holds back into memory, where the
+    // directory stays; false when it cannot be read back.
+    bool keepDirectoryInMemory();
+    bool readSpill(char *data, qint64 from, qint64 size);
     bool writeDirectory();
     bool fail(const QString &reason);
 
@@ -67,7 +72,9 @@ private:
     qint64 m_offset = 0;
     qint64 m_entries = 0;
     qint64 m_directorySize = 0;
+    // The directory, or what the spill file does not hold yet.
     QByteArray m_directory;
     std::unique_ptr<QFile> m_spill;
+    qint64 m_spilled = 0;
     QString m_failure;
 };

@@ -717,6 +717,10 @@ bool MainWindow::settingsSavedOrLetGo()
     // is not worth a question.
     if (!preferences->hasUnsavedSettings())
         return true;
+    if (m_closingWithoutQuestions) {
+        preferences->discardUnsaved();
+        return true;
+    }
     UnsavedSettingsChoice choice = askAboutUnsavedSettings(this, preferences, false);
     if (choice == UnsavedSettingsChoice::Wait)
         choice = askAboutUnsavedSettings(this, preferences, true);
@@ -737,6 +741,10 @@ bool MainWindow::registerTypingSavedOrLetGo()
 {
     if (!m_registerPage->hasTyping())
         return true;
+    if (m_closingWithoutQuestions) {
+        m_registerPage->discardTyping();
+        return true;
+    }
     QMessageBox box(QMessageBox::Question, tr("Unsaved Transaction"),
         tr("The transaction typed in the register is not saved. Save it before Tallyra closes?"), QMessageBox::NoButton,
         this);
@@ -753,6 +761,12 @@ bool MainWindow::registerTypingSavedOrLetGo()
         return true;
     }
     return false;
+}
+
+void MainWindow::closeWithoutQuestions()
+{
+    m_closingWithoutQuestions = true;
+    close();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -58,6 +58,11 @@ public:
     QSplitter *splitter() const { return m_splitter; }
     StatusBar *appStatusBar() const { return m_statusBar; }
 
+    // Closes as Quit does with every question answered "let it go": typing
+    // not saved in the register is discarded, and settings another
+    // program's lock still keeps back after the usual wait are given up.
+    void closeWithoutQuestions();
+
 public Q_SLOTS:
     void onAccountClicked(QListWidgetItem *item);
     // Rebuilds the list once control returns to the event loop, so a burst
@@ -178,6 +183,7 @@ private:
     QHash<QString, std::optional<qint64>> m_balances;
     QSet<QString> m_staleBalances;
     bool m_allBalancesStale = true;
+    bool m_closingWithoutQuestions = false;
     int m_balancesMode = -1;
     QDate m_balancesDay;
 };

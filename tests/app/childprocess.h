@@ -1,10 +1,17 @@
 #pragma once
 
+#include "data/database.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 // A child process of the start-up tests (startupworker, the program, any
 // tool), talked to through its standard streams. Every wait is bounded; a
@@ -64,6 +71,37 @@ public:
         return m_err.contains(text);
     }
 
+    // A line on the child's standard input.
+    void send(const QByteArray &line) { m_process.write(line + '\n'); }
+
+    // Whether the child has a handler of its own for the signal (it has
+    // come that far in its start).
+    bool catches(int signal) const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(m_process.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+        }
+        return false;
+    }
+
+    // Whether the child has the file open, under any name.
+    bool hasOpen(const QString &path) const
+    {
+        const QString target = QFileInfo(path).canonicalFilePath();
+        const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(m_process.processId()));
+        for (const QString &fd : descriptors.entryList(QDir::Files | QDir::System)) {
+            if (!target.isEmpty() && QFile::symLinkTarget(descriptors.filePath(fd)) == target)
+                return true;
+        }
+        return false;
+    }
+
+    void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
+
     // Closing its input asks a running worker to quit. -1 when it does not
     // end in time or crashes.
     int quit()
@@ -89,6 +127,13 @@ public:
     qint64 processId() const { return m_process.processId(); }
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     bool staysRunningFor(int milliseconds) { return !m_process.waitForFinished(milliseconds) && isRunning(); }
+
+    // All the child said on standard output; call it once it has ended.
+    QByteArray standardOutput()
+    {
+        m_out += m_process.readAllStandardOutput();
+        return m_out;
+    }
 
     QByteArray standardError()
     {
@@ -125,6 +170,16 @@ struct StartupFolder
     QString database() const { return QDir(data).filePath(QStringLiteral("tallyra.db")); }
     QStringList files() const { return QDir(data).entryList(QDir::Files | QDir::Hidden); }
 };
+
+// The first value a query reads from the database file, -1 when it cannot.
+inline int countOf(const QString &path, const QString &sql)
+{
+    Database database;
+    if (!database.open(path))
+        return -1;
+    QSqlQuery query(*database.db());
+    return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+}
 
 // The program started as main() starts it, on a folder (startupworker app).
 class StartedCopy : public ChildProcess

@@ -5,6 +5,25 @@
 //                                 then the text the user reads, its line
 //                                 breaks written as "\n";
 //                                 quits when its standard input closes.
+//                                 Lines on its standard input, each answered
+//                                 with a line once done:
+//                                   add <n>    saves n transactions in an
+//                                              account of its own ("added")
+//                                   type <text> types into the register's
+//                                              new row, unsaved ("typed")
+//                                   dialog     opens the new-account dialog,
+//                                              which runs its own event
+//                                              loop ("dialog")
+//                                   export <path>
+//                                              starts the program's backup
+//                                              export, held on its thread
+//                                              before the transactions until
+//                                              the main window goes
+//                                              ("exporting")
+//                                   setting    chooses the dark theme
+//                                              ("saved", or "kept back"
+//                                              while another program holds
+//                                              the database)
 //   startupworker migrate <path>  opens and migrates one database file;
 //                                 prints "migrated", or "failed busy" or
 //                                 "failed other".
@@ -20,14 +39,30 @@
 //                                 it until its standard input closes.
 
 #include "app/application.h"
+#include "app/appstate.h"
 #include "app/datadirectorylock.h"
+#include "data/accountrepository.h"
 #include "data/database.h"
+#include "data/preferencesrepository.h"
+#include "data/transactionrepository.h"
+#include "register/registermodel.h"
+#include "register/registerscreen.h"
+#include "register/registertableview.h"
+#include "services/backupexporter.h"
+#include "ui/mainwindow.h"
+#include "ui/thememanager.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMetaEnum>
 #include <QProcess>
 #include <QSocketNotifier>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 #include <cstdio>
 #include <cstring>
@@ -44,6 +79,118 @@ void say(const QByteArray &line)
     std::fflush(stdout);
 }
 
+const QString kAccountId = QStringLiteral("worker-account");
+constexpr int kHeldExportMs = 60000;
+
+bool ensureAccount(Application &application)
+{
+    AccountRepository *accounts = application.appState()->accountRepository();
+    if (accounts->findById(kAccountId))
+        return true;
+    Account account;
+    account.id = kAccountId;
+    account.name = QStringLiteral("Checking");
+    account.createdAt = QDateTime::currentDateTimeUtc();
+    account.updatedAt = account.createdAt;
+    if (!accounts->insert(account))
+        return false;
+    application.mainWindow()->selectAccount(kAccountId);
+    return true;
+}
+
+QByteArray addTransactions(Application &application, int count)
+{
+    if (!ensureAccount(application))
+        return "failed";
+    for (int n = 0; n < count; ++n) {
+        Transaction transaction;
+        transaction.id = QStringLiteral("saved-%1").arg(n);
+        transaction.accountId = kAccountId;
+        transaction.date = QDate(2024, 5, 1);
+        transaction.payee = QStringLiteral("Saved %1").arg(n);
+        transaction.amount = -100 - n;
+        transaction.createdAt = QDateTime::currentDateTimeUtc();
+        transaction.updatedAt = transaction.createdAt;
+        if (!application.appState()->transactionRepository()->insert(transaction))
+            return "failed";
+    }
+    return "added";
+}
+
+// Key by key into the payee cell of the register's new row, as a person types.
+QByteArray typeIntoRegister(Application &application, const QString &text)
+{
+    if (!ensureAccount(application))
+        return "failed";
+    QCoreApplication::processEvents();
+    RegisterScreen *screen = application.mainWindow()->registerScreen();
+    RegisterModel *model = screen->model();
+    screen->table()->setCurrentIndex(model->index(model->newRowPosition(), RegisterModel::PayeeColumn));
+    screen->table()->setFocus();
+    for (const QChar c : text) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : screen->table();
+        QTest::keyClicks(target, QString(c));
+        QCoreApplication::processEvents();
+    }
+    return screen->hasTyping() ? "typed" : "not typed";
+}
+
+// Says "dialog" from inside the dialog's own event loop.
+void openDialog(Application &application)
+{
+    auto *watch = new QTimer(&application);
+    QObject::connect(watch, &QTimer::timeout, &application, [watch] {
+        if (!QApplication::activeModalWidget())
+            return;
+        watch->deleteLater();
+        say("dialog");
+    });
+    watch->start(20);
+    QTimer::singleShot(0, application.mainWindow(), &MainWindow::showNewAccountDialog);
+}
+
+void startHeldExport(Application &application, const QString &path)
+{
+    auto windowGone = std::make_shared<std::atomic<bool>>(false);
+    QObject::connect(application.mainWindow(), &QObject::destroyed, [windowGone] { *windowGone = true; });
+    BackupExporter *exporter = application.appState()->backupExporter();
+    exporter->setGate([windowGone](const QString &table) {
+        if (table != QLatin1String("transactions"))
+            return;
+        say("exporting");
+        QDeadlineTimer deadline(kHeldExportMs);
+        while (!*windowGone && !deadline.hasExpired())
+            QThread::msleep(10);
+    });
+    if (!exporter->start(path))
+        say("not started");
+}
+
+QByteArray chooseDarkTheme(Application &application)
+{
+    application.appState()->themeManager()->setTheme(ThemeManager::Dark);
+    return application.appState()->preferencesRepository()->hasUnsavedSettings() ? "kept back" : "saved";
+}
+
+void runCommand(Application &application, const QByteArray &line)
+{
+    const qsizetype space = line.indexOf(' ');
+    const QByteArray command = space < 0 ? line : line.left(space);
+    const QByteArray argument = space < 0 ? QByteArray() : line.mid(space + 1);
+    if (command == "add")
+        say(addTransactions(application, argument.toInt()));
+    else if (command == "type")
+        say(typeIntoRegister(application, QString::fromUtf8(argument)));
+    else if (command == "dialog")
+        openDialog(application);
+    else if (command == "export")
+        startHeldExport(application, QString::fromUtf8(argument));
+    else if (command == "setting")
+        say(chooseDarkTheme(application));
+    else
+        say("unknown command");
+}
+
 int runApplication(int argc, char *argv[])
 {
     Application::setBackgroundChecksEnabled(false);
@@ -57,18 +204,27 @@ int runApplication(int argc, char *argv[])
         });
     QTimer::singleShot(0, &application, [] { say("running"); });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &application, [&application, &input] {
-        char buffer[64];
-        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
-            input.setEnabled(false);
-            // Asked again until it holds: start-up may still run events in
-            // a loop of its own (the database update's window), and a quit
-            // there ends only that loop.
-            auto *again = new QTimer(&application);
-            QObject::connect(again, &QTimer::timeout, &application, &QCoreApplication::quit);
-            again->start(50);
-            application.quit();
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated, &application, [&application, &input, &pending] {
+        char buffer[256];
+        const ssize_t read = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (read > 0) {
+            pending.append(buffer, read);
+            for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+                const QByteArray line = pending.left(end);
+                pending.remove(0, end + 1);
+                runCommand(application, line);
+            }
+            return;
         }
+        input.setEnabled(false);
+        // Asked again until it holds: start-up may still run events in
+        // a loop of its own (the database update's window), and a quit
+        // there ends only that loop.
+        auto *again = new QTimer(&application);
+        QObject::connect(again, &QTimer::timeout, &application, &QCoreApplication::quit);
+        again->start(50);
+        application.quit();
     });
     return application.run();
 }

@@ -39,15 +39,6 @@ QList<int> appliedVersions(const QString &path)
     return versions;
 }
 
-int countOf(const QString &path, const QString &sql)
-{
-    Database database;
-    if (!database.open(path))
-        return -1;
-    QSqlQuery query(*database.db());
-    return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
-}
-
 const QList<int> kAllVersions{1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 // Another connection that holds the write lock of a database file.

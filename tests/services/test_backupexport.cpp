@@ -1,4 +1,5 @@
 #include "servicesfixture.h"
+#include "support/environmentoverride.h"
 #include "support/smallfilesystem.h"
 #include "support/testmain.h"
 
@@ -227,6 +228,52 @@ private Q_SLOTS:
         QCOMPARE(finished.first().first().value<BackupExportResult>().outcome, BackupExportResult::Saved);
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList({QStringLiteral("backup.zip")}));
+    }
+
+    // The temporary folder is the directory's only when it has room: with
+    // none at all, none past its first part, or room to open a file but not
+    // to write it, the backup is saved all the same and reads back whole,
+    // and nothing is left in the temporary folder.
+    void temporaryFolderWithoutRoomCostsNoBackup_data()
+    {
+        QTest::addColumn<qint64>("roomLeft");
+        QTest::newRow("no room at all") << qint64(0);
+        QTest::newRow("room for part of the first move") << qint64(512 * 1024);
+        QTest::newRow("room for the first move only") << qint64(1536 * 1024);
+    }
+
+    void temporaryFolderWithoutRoomCostsNoBackup()
+    {
+        QFETCH(qint64, roomLeft);
+        // About three times the directory's share of memory.
+        constexpr int rows = 40000;
+        ServicesFixture source;
+        fillTransactions(source, rows);
+        ServicesFixture target;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("backup.zip"));
+        SmallFileSystem temporary(8 * 1024 * 1024);
+        if (!temporary.isMounted())
+            QSKIP("mounting a small file system is not allowed here");
+        QVERIFY(roomLeft == 0 ? temporary.fill() : temporary.fillLeaving(roomLeft));
+        const QStringList temporaryBefore = QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden);
+        EnvironmentOverride temporaryFolder("TMPDIR", QFile::encodeName(temporary.path()));
+        QCOMPARE(QDir::tempPath(), temporary.path());
+
+        BackupExporter exporter(source.database.get());
+        QSignalSpy finished(&exporter, &BackupExporter::finished);
+        QVERIFY(exporter.start(path));
+        QVERIFY(finished.wait(60000));
+        const auto result = finished.first().first().value<BackupExportResult>();
+        QVERIFY2(result.outcome == BackupExportResult::Saved, qPrintable(result.reason));
+        QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden), temporaryBefore);
+
+        QFile archive(path);
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        const BackupImportResult restored =
+            BackupService(target.database.get()).importBackup(archive.readAll(), BackupImportMode::ReplaceAll);
+        QVERIFY2(restored.errors.isEmpty(), qPrintable(restored.errors.join(QLatin1Char('\n'))));
+        QCOMPARE(restored.transactionsImported, rows);
     }
 
     // However the directory is kept (in memory, or in a file of its own once
