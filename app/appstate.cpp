@@ -92,7 +92,7 @@ bool AppState::initialize()
                                         m_database, this);
     m_backupService = new BackupService(m_database, this);
     m_backupExporter = new BackupExporter(m_database, this);
-    m_backupRestorer = new BackupRestorer(m_database, this);
+    m_backupRestorer = new BackupRestorer(m_database, m_transactionRepository, this);
     connect(m_backupRestorer, &BackupRestorer::dataRestored, this, &AppState::announceRestoredData);
     m_accountOperations = std::make_unique<AccountOperations>(m_database, m_accountRepository, m_transactionRepository,
                                                               m_recurringRepository, m_reconciliationRepository);

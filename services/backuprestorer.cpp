@@ -6,9 +6,10 @@
 #include <QFile>
 #include <QMetaObject>
 
-BackupRestorer::BackupRestorer(Database *database, QObject *parent)
+BackupRestorer::BackupRestorer(Database *database, TransactionRepository *transactions, QObject *parent)
     : QObject(parent)
     , m_database(database)
+    , m_transactions(transactions)
     , m_run(std::make_unique<LatestRead>(database))
 {
     qRegisterMetaType<BackupRestoreResult>();
@@ -40,6 +41,8 @@ bool BackupRestorer::start(const QString &path, BackupImportMode mode)
     m_path = path;
     m_mode = mode;
     const int busyTimeoutMs = m_database->busyTimeout();
+    const std::optional<Database::TableMark> mark = m_database->transactionsMark();
+    m_localWrites = mark ? std::optional<quint64>(mark->localWrites) : std::nullopt;
     m_bulk = std::make_unique<BulkWriteScope>(m_database);
     m_noWait = std::make_unique<NoBusyWait>(m_database);
 
@@ -69,8 +72,11 @@ bool BackupRestorer::start(const QString &path, BackupImportMode mode)
                 return result;
             const QByteArray archive = file.readAll();
             result.fileRead = file.error() == QFileDevice::NoError;
-            if (result.fileRead)
-                result.import = BackupService::restore(&database, archive, int(mode), progress);
+            if (!result.fileRead)
+                return result;
+            result.import = BackupService::restore(&database, archive, int(mode), progress);
+            if (!result.import.aborted)
+                result.totals = TransactionRepository::readAllTotals(&database);
             return result;
         },
         [this](BackupRestoreResult &result) { finish(result); });
@@ -89,8 +95,14 @@ void BackupRestorer::finish(BackupRestoreResult &result)
         return;
     m_running = false;
     m_noWait.reset();
-    if (result.fileRead && !result.import.aborted)
+    if (result.fileRead && !result.import.aborted) {
+        // Read right after the restore: they hold while nothing was written
+        // on this connection since it began.
+        const std::optional<Database::TableMark> mark = m_database->transactionsMark();
+        if (result.totals && mark && m_localWrites == mark->localWrites)
+            m_transactions->keepTotals(std::move(*result.totals));
         Q_EMIT dataRestored();
+    }
     m_bulk.reset();
     Q_EMIT finished(result);
 }

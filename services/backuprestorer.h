@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/transactionrepository.h"
 #include "services/backupservice.h"
 
 #include <QObject>
@@ -22,6 +23,8 @@ struct BackupRestoreResult
     // False when the file could not be read: nothing was restored.
     bool fileRead = false;
     BackupImportResult import;
+    // Every account's totals as the restore left them, read on its thread.
+    std::optional<TransactionRepository::KeptTotals> totals;
 };
 
 // Restores a backup file on a thread of its own, with a connection of its
@@ -36,7 +39,9 @@ class BackupRestorer : public QObject
     Q_OBJECT
 
 public:
-    explicit BackupRestorer(Database *database, QObject *parent = nullptr);
+    // `transactions` is given the totals the restore left, so that the
+    // window does not sum every account again.
+    BackupRestorer(Database *database, TransactionRepository *transactions, QObject *parent = nullptr);
     // Stops a running restore, which then keeps nothing, and waits for it.
     ~BackupRestorer() override;
 
@@ -63,6 +68,9 @@ private:
     void reportProgress(qint64 done, qint64 total);
 
     Database *m_database;
+    TransactionRepository *m_transactions;
+    // The writes made on the program's connection when the restore began.
+    std::optional<quint64> m_localWrites;
     QString m_path;
     BackupImportMode m_mode = BackupImportMode::ReplaceAll;
     std::unique_ptr<LatestRead> m_run;

@@ -1343,6 +1343,16 @@ private Q_SLOTS:
             qPrintable(answers.texts.constLast()));
         QCOMPARE(storedRows(database), backedUp);
         QVERIFY(named<QPushButton>(screen, "importBackupButton")->isEnabled());
+        // The balances the window shows are those of the restored rows.
+        for (const Account &account : f.app()->accountRepository()->listAll()) {
+            const QString live = QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM transactions WHERE account_id = '%1' "
+                                                "AND deleted_at IS NULL")
+                                     .arg(account.id);
+            QCOMPARE(f.app()->transactionRepository()->balance(account.id, TransactionRepository::CurrentBalance),
+                std::optional<qint64>(f.countRows(live)));
+            QCOMPARE(f.app()->transactionRepository()->balance(account.id, TransactionRepository::ClearedBalance),
+                std::optional<qint64>(f.countRows(live + QStringLiteral(" AND (cleared = 1 OR reconciled = 1)"))));
+        }
     }
 
     // Quit while a restore runs waits for it: the window stays until the
