@@ -21,6 +21,7 @@
 #include "register/transactionactions.h"
 #include "services/accountoperations.h"
 #include "services/backupexporter.h"
+#include "services/backuprestorer.h"
 #include "services/backupservice.h"
 #include "services/importservice.h"
 #include "sync/syncengine.h"
@@ -36,6 +37,7 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -51,6 +53,10 @@ AppState::AppState(QObject *parent)
 
 AppState::~AppState()
 {
+    // A restore still running keeps nothing; it ends before the connection
+    // it holds in a bulk write goes.
+    delete m_backupRestorer;
+    m_backupRestorer = nullptr;
     // Before the connection goes with the other children. The window asked
     // the person about settings the lock kept back; what the program keeps
     // for itself gets one more try. Nothing waits here: a process without a
@@ -86,6 +92,8 @@ bool AppState::initialize()
                                         m_database, this);
     m_backupService = new BackupService(m_database, this);
     m_backupExporter = new BackupExporter(m_database, this);
+    m_backupRestorer = new BackupRestorer(m_database, m_transactionRepository, this);
+    connect(m_backupRestorer, &BackupRestorer::dataRestored, this, &AppState::announceRestoredData);
     m_accountOperations = std::make_unique<AccountOperations>(m_database, m_accountRepository, m_transactionRepository,
                                                               m_recurringRepository, m_reconciliationRepository);
     // A register without its category tree is not started: the next start
@@ -258,14 +266,20 @@ QString AppState::syncServiceUrlFromEnvironment()
 
 void AppState::announceRestoredData()
 {
-    Q_EMIT m_accountRepository->accountsChanged();
-    Q_EMIT m_categoryRepository->categoriesChanged();
-    Q_EMIT m_recurringRepository->recurringChanged();
-    Q_EMIT m_reconciliationRepository->reconciliationsChanged();
+    const auto announce = [this](QObject *repository, const QString &key, std::function<void()> emitChange) {
+        m_database->announceChange(repository, key, std::move(emitChange));
+    };
+    announce(m_accountRepository, QString(), [this] { Q_EMIT m_accountRepository->accountsChanged(); });
+    announce(m_categoryRepository, QString(), [this] { Q_EMIT m_categoryRepository->categoriesChanged(); });
+    announce(m_recurringRepository, QString(), [this] { Q_EMIT m_recurringRepository->recurringChanged(); });
+    announce(m_reconciliationRepository, QString(),
+        [this] { Q_EMIT m_reconciliationRepository->reconciliationsChanged(); });
     QList<Account> accounts = m_accountRepository->listAll();
     accounts += m_accountRepository->listDeleted();
-    for (const Account &account : std::as_const(accounts))
-        Q_EMIT m_transactionRepository->transactionsChanged(account.id);
+    for (const Account &account : std::as_const(accounts)) {
+        announce(m_transactionRepository, account.id,
+            [this, id = account.id] { Q_EMIT m_transactionRepository->transactionsChanged(id); });
+    }
 }
 
 void AppState::setCurrentAccountId(const QString &id)

@@ -18,6 +18,7 @@ class CategoryService;
 class RecurringService;
 class ReportService;
 class BackupExporter;
+class BackupRestorer;
 class BackupService;
 class ThemeManager;
 class ImportService;
@@ -59,6 +60,8 @@ public:
     BackupService *backupService() const { return m_backupService; }
     // Writes backups off the window's thread; the status bar shows its progress.
     BackupExporter *backupExporter() const { return m_backupExporter; }
+    // Restores backups off the window's thread; announces the restored data.
+    BackupRestorer *backupRestorer() const { return m_backupRestorer; }
     ThemeManager *themeManager() const { return m_themeManager; }
     ImportService *importService() const { return m_importService; }
     LumoAccount::Client *onlineClient() const { return m_onlineClient; }
@@ -76,7 +79,8 @@ public:
 
     // A backup restore writes rows past the repositories: this raises every
     // repository's change signal, for every account, so each view that
-    // follows them reloads and a signed-in user's data is synced.
+    // follows them reloads and a signed-in user's data is synced. Inside a
+    // bulk write the signals go out when it ends.
     void announceRestoredData();
 
 public Q_SLOTS:
@@ -106,6 +110,7 @@ private:
     ReportService *m_reportService = nullptr;
     BackupService *m_backupService = nullptr;
     BackupExporter *m_backupExporter = nullptr;
+    BackupRestorer *m_backupRestorer = nullptr;
     ThemeManager *m_themeManager = nullptr;
     ImportService *m_importService = nullptr;
     LumoAccount::Client *m_onlineClient = nullptr;

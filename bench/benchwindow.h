@@ -3,11 +3,17 @@
 #include "register/registermodel.h"
 #include "register/registerscreen.h"
 #include "register/registertableview.h"
+#include "register/userprompts.h"
+#include "screens/filechooser.h"
 #include "ui/mainwindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <cstdio>
@@ -89,5 +95,61 @@ inline bool showsSavedRow(const RegisterScreen *screen, const QString &payee)
     }
     return false;
 }
+
+// Answers the backup's save dialog with a file in the benchmark's folder.
+class BackupFileChooser : public FileChooser
+{
+public:
+    explicit BackupFileChooser(QString folder)
+        : m_folder(std::move(folder))
+    {
+    }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return QStringLiteral("%1/backup-%2.zip").arg(m_folder).arg(++m_count);
+    }
+    QString openFileName(QWidget *, const QString &, const QString &) override { return openPath; }
+
+    QString openPath;
+
+private:
+    QString m_folder;
+    int m_count = 0;
+};
+
+// Shows the window's messages as message boxes, counted, and answers each
+// through its button as soon as it shows, as a person would.
+class AnsweredPrompts : public UserPrompts
+{
+public:
+    AnsweredPrompts()
+    {
+        QObject::connect(&m_answer, &QTimer::timeout, [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            // A question is the path's own to answer.
+            if (!box || !box->isVisible() || box->button(QMessageBox::Yes))
+                return;
+            QAbstractButton *button = box->defaultButton() ? box->defaultButton() : box->buttons().value(0);
+            if (button)
+                QTest::mouseClick(button, Qt::LeftButton);
+        });
+        m_answer.start(20);
+    }
+    void information(QWidget *parent, const QString &title, const QString &text) override
+    {
+        ++messages;
+        UserPrompts::information(parent, title, text);
+    }
+    void warning(QWidget *parent, const QString &title, const QString &text) override
+    {
+        ++messages;
+        std::fprintf(stderr, "warning: %s\n", qPrintable(text));
+        UserPrompts::warning(parent, title, text);
+    }
+    int messages = 0;
+
+private:
+    QTimer m_answer;
+};
 
 } // namespace Bench

@@ -4,15 +4,16 @@
 // or key until what it set off has shown, background reads and writes
 // included, against the 100 ms a person does not notice. Each path runs
 // through the real widgets: the account list, the register's column
-// headers, its keys, the preferences' two-line box and Export Backup button
-// (its message box answered through its button), the reports' tabs and the
-// search field. The export, the report and the search begin right after a
+// headers, its keys, the preferences' two-line box, Export Backup and
+// Import Backup buttons (their dialogs answered through their buttons), the
+// reports' tabs and the search field. The export, the report and the search begin right after a
 // click on the big account, whose rows the register reads meanwhile. Each
 // line is the longest gap of a few runs. Off screen unless QT_QPA_PLATFORM
 // says otherwise: "QT_QPA_PLATFORM=xcb tools/with-xvfb.sh" measures a real
 // X window.
 
 #include "benchbooks.h"
+#include "benchrestore.h"
 #include "benchutil.h"
 #include "benchwindow.h"
 #include "stallmeter.h"
@@ -33,6 +34,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,9 +55,6 @@ namespace {
 constexpr int kBiggest = 500000;
 constexpr int kRuns = 3;
 constexpr int kExportRuns = 2;
-// What a path sets off after it has shown (the account list's balances, a
-// deferred refresh) still counts: the measurement goes on this long.
-constexpr int kTailMs = 500;
 
 void settle()
 {
@@ -75,58 +74,6 @@ void waitWhile(const std::function<bool()> &busy)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle();
 }
-
-// Answers the backup's save dialog with a file in the benchmark's folder.
-class BackupFileChooser : public FileChooser
-{
-public:
-    explicit BackupFileChooser(QString folder)
-        : m_folder(std::move(folder))
-    {
-    }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return QStringLiteral("%1/backup-%2.zip").arg(m_folder).arg(++m_count);
-    }
-
-private:
-    QString m_folder;
-    int m_count = 0;
-};
-
-// Shows the window's messages as message boxes, counted, and answers each
-// through its button as soon as it shows, as a person would.
-class AnsweredPrompts : public UserPrompts
-{
-public:
-    AnsweredPrompts()
-    {
-        QObject::connect(&m_answer, &QTimer::timeout, [] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            QAbstractButton *button = box->defaultButton() ? box->defaultButton() : box->buttons().value(0);
-            if (button)
-                QTest::mouseClick(button, Qt::LeftButton);
-        });
-        m_answer.start(20);
-    }
-    void information(QWidget *parent, const QString &title, const QString &text) override
-    {
-        ++messages;
-        UserPrompts::information(parent, title, text);
-    }
-    void warning(QWidget *parent, const QString &title, const QString &text) override
-    {
-        ++messages;
-        std::fprintf(stderr, "warning: %s\n", qPrintable(text));
-        UserPrompts::warning(parent, title, text);
-    }
-    int messages = 0;
-
-private:
-    QTimer m_answer;
-};
 
 // The program's own main window, as Application::run() shows it.
 class Window
@@ -203,46 +150,10 @@ private:
     MainWindow &m_window;
 };
 
-// Shows the page of the preferences that holds `widget`, as a click on its
-// entry in the side list does.
-void showSettingsPageOf(SettingsScreen *settings, QWidget *widget)
-{
-    auto *pages = settings->findChild<QStackedWidget *>();
-    auto *side = settings->findChild<QListWidget *>(QStringLiteral("settingsSideList"));
-    for (int page = 0; pages && side && page < pages->count(); ++page) {
-        if (!pages->widget(page)->isAncestorOf(widget))
-            continue;
-        QListWidgetItem *item = side->item(page);
-        side->scrollToItem(item);
-        QTest::mouseClick(side->viewport(), Qt::LeftButton, Qt::NoModifier, side->visualItemRect(item).center());
-        settle();
-        return;
-    }
-    std::fprintf(stderr, "no preferences page holds %s\n", qPrintable(widget->objectName()));
-}
-
 void clickTab(QTabWidget *tabs, int index)
 {
     QTabBar *bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-}
-
-// Measures from `begin` until `done` has held for kTailMs.
-Stall measureWithTail(const std::function<void()> &begin, const std::function<bool()> &done, int timeoutMs = 600000)
-{
-    QElapsedTimer clock;
-    qint64 doneAt = -1;
-    return measureStall(
-        [&] {
-            clock.start();
-            begin();
-        },
-        [&] {
-            if (doneAt < 0 && done())
-                doneAt = clock.elapsed();
-            return doneAt >= 0 && clock.elapsed() - doneAt >= kTailMs;
-        },
-        timeoutMs);
 }
 
 // The paths named on the command line; none names every path.
@@ -470,6 +381,26 @@ bool measurePaths(Application &application, const QString &folder, const QString
                     sawSearch = sawSearch || search->isSearching();
                     return sawSearch && !search->isSearching() && search->model()->rowCount() > 0 && showsBig();
                 });
+        });
+
+    search->hide();
+
+    // The preferences' Import Backup of a backup of the whole books, every
+    // row replaced, until its message has been answered and the big
+    // account, read again, shows.
+    if (chosenPaths.isEmpty() || chosenPaths.contains(QLatin1String("restore"))) {
+        chooser.openPath = QDir(folder).filePath(QStringLiteral("restore.zip"));
+        if (!exportBackupTo(state, chooser.openPath))
+            return false;
+    }
+    measurePath("restore", 1,
+        [&] {
+            window.open(big);
+            window.main().showSettingsWindow();
+            messagesBefore = prompts.messages;
+        },
+        [&] {
+            return measureRestore(settings, state, [&] { return prompts.messages > messagesBefore; }, showsBig);
         });
 
     FileChooser::setCurrent(nullptr);

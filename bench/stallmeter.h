@@ -118,6 +118,29 @@ inline double measureStallMs(const std::function<void()> &begin, const std::func
     return measureStall(begin, done, timeoutMs).gapMs;
 }
 
+// What a path sets off after it has shown (the account list's balances, a
+// deferred refresh) still counts: the measurement goes on this long.
+constexpr int kTailMs = 500;
+
+// Measures from `begin` until `done` has held for kTailMs.
+inline Stall measureWithTail(const std::function<void()> &begin, const std::function<bool()> &done,
+                             int timeoutMs = 600000)
+{
+    QElapsedTimer clock;
+    qint64 doneAt = -1;
+    return measureStall(
+        [&] {
+            clock.start();
+            begin();
+        },
+        [&] {
+            if (doneAt < 0 && done())
+                doneAt = clock.elapsed();
+            return doneAt >= 0 && clock.elapsed() - doneAt >= kTailMs;
+        },
+        timeoutMs);
+}
+
 // One figure line: the longest gap against the 100 ms a user does not notice.
 inline void printStallVs100ms(const char *name, double longestGapMs)
 {

@@ -379,6 +379,37 @@ std::optional<TransactionRepository::AccountTotals> TransactionRepository::accou
     });
 }
 
+std::optional<TransactionRepository::KeptTotals> TransactionRepository::readAllTotals(Database *database)
+{
+    // The figures of accountTotals() and settledSum(), for every account at once.
+    SqlStatement statement(database,
+        "SELECT account_id, COUNT(*), SUM(amount), SUM(CASE WHEN cleared THEN amount ELSE 0 END), "
+        "MAX(ABS(amount)), SUM(CASE WHEN cleared = 1 OR reconciled = 1 THEN amount ELSE 0 END) "
+        "FROM transactions WHERE deleted_at IS NULL GROUP BY account_id");
+    if (!statement.isValid())
+        return std::nullopt;
+    KeptTotals kept;
+    while (statement.next()) {
+        const QString accountId = statement.text(0);
+        kept.totals.insert(accountId,
+            AccountTotals{statement.int64(1), statement.int64(2), statement.int64(3), statement.int64(4)});
+        kept.settledSums.insert(accountId, statement.int64(5));
+    }
+    // A sum that does not fit ends the read with an error.
+    if (!statement.ok())
+        return std::nullopt;
+    return kept;
+}
+
+void TransactionRepository::keepTotals(KeptTotals totals)
+{
+    m_totalsMark = m_database->transactionsMark();
+    if (!m_totalsMark)
+        return;
+    m_totals = std::move(totals.totals);
+    m_settledSums = std::move(totals.settledSums);
+}
+
 std::optional<qint64> TransactionRepository::settledSum(const QString &accountId) const
 {
     return keptOrRead(totalsKeepable(), m_settledSums, accountId, [&]() -> std::optional<qint64> {

@@ -131,15 +131,6 @@ public:
 
     enum BalanceMode { CurrentBalance = 0, ClearedBalance = 1, BalanceAsOfToday = 2 };
 
-Q_SIGNALS:
-    void transactionsChanged(const QString &accountId);
-
-private:
-    QList<Transaction> list(const QString &sql, const QVariantList &values) const;
-    qint64 startingBalance(const QString &accountId) const;
-    // Every row of the account, or those before a valid date.
-    std::optional<QList<RegisterRow>> readRegister(const QString &accountId, const QDate &before,
-        qsizetype room = 0) const;
     // The account's live rows summed up: balances and the register's
     // opening read need them, and a scan of decades of rows costs more than
     // everything else an account switch does. Kept while the table is
@@ -151,6 +142,31 @@ private:
         qint64 clearedSum = 0;
         qint64 largest = 0; // the largest amount, unsigned
     };
+    // The totals of every account that has live rows, and the sums of their
+    // cleared or reconciled rows, as kept.
+    struct KeptTotals
+    {
+        QHash<QString, AccountTotals> totals;
+        QHash<QString, qint64> settledSums;
+    };
+    // Every account's totals in one read of `database`'s connection, which
+    // may be another thread's; nullopt when a sum does not fit or the read
+    // failed.
+    static std::optional<KeptTotals> readAllTotals(Database *database);
+    // Takes totals read on another connection just after it wrote the table
+    // (a backup restore) as this connection's for the table as it stands
+    // now, so that they are not summed again here.
+    void keepTotals(KeptTotals totals);
+
+Q_SIGNALS:
+    void transactionsChanged(const QString &accountId);
+
+private:
+    QList<Transaction> list(const QString &sql, const QVariantList &values) const;
+    qint64 startingBalance(const QString &accountId) const;
+    // Every row of the account, or those before a valid date.
+    std::optional<QList<RegisterRow>> readRegister(const QString &accountId, const QDate &before,
+        qsizetype room = 0) const;
     std::optional<AccountTotals> accountTotals(const QString &accountId) const;
     // The sum of the account's cleared or reconciled rows, kept the same way.
     std::optional<qint64> settledSum(const QString &accountId) const;

@@ -16,6 +16,7 @@
 #include "screens/screentext.h"
 #include "services/accountoperations.h"
 #include "services/backupexporter.h"
+#include "services/backuprestorer.h"
 #include "services/backupservice.h"
 #include "sync/syncengine.h"
 #include "ui/palettehelpers.h"
@@ -39,6 +40,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -101,14 +103,43 @@ QString syncStateColor(SyncEngine::SyncState state)
     }
 }
 
-// The wait cursor for as long as it lives.
-class BusyCursor
+// A restore's progress, modal to the whole program: while the restore runs
+// nothing the person does can write rows it replaces. It cannot be closed
+// (Escape, the window's close button): the restore ends by itself, and a
+// stopped one would keep nothing.
+class RestoreProgressWindow : public QDialog
 {
 public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
+    explicit RestoreProgressWindow(QWidget *parent)
+        : QDialog(parent)
+    {
+        setObjectName(QStringLiteral("restoreProgressWindow"));
+        setWindowTitle(SettingsScreen::tr("Import Backup"));
+        setWindowModality(Qt::ApplicationModal);
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        auto *layout = new QVBoxLayout(this);
+        auto *label = new QLabel(SettingsScreen::tr("Importing..."), this);
+        label->setObjectName(QStringLiteral("restoreProgressLabel"));
+        m_bar = new QProgressBar(this);
+        m_bar->setObjectName(QStringLiteral("restoreProgressBar"));
+        m_bar->setRange(0, 100);
+        m_bar->setValue(0);
+        layout->addWidget(label);
+        layout->addWidget(m_bar);
+        setMinimumWidth(360);
+    }
+
+    void setProgress(qint64 done, qint64 total)
+    {
+        m_bar->setValue(total > 0 ? int(std::clamp<qint64>(done * 100 / total, 0, 100)) : 0);
+    }
+    void end() { QDialog::done(QDialog::Accepted); }
+
+protected:
+    void reject() override {}
+
+private:
+    QProgressBar *m_bar = nullptr;
 };
 
 } // namespace
@@ -514,6 +545,11 @@ QWidget *SettingsScreen::buildDataSyncPage()
     if (m_app->backupExporter()->isRunning())
         showExportRunning(true);
     connect(m_importButton, &QPushButton::clicked, this, &SettingsScreen::importBackup);
+    connect(m_app->backupRestorer(), &BackupRestorer::progressChanged, this, [this](qint64 done, qint64 total) {
+        if (m_restoreProgress)
+            static_cast<RestoreProgressWindow *>(m_restoreProgress.data())->setProgress(done, total);
+    });
+    connect(m_app->backupRestorer(), &BackupRestorer::finished, this, &SettingsScreen::backupRestored);
     connect(m_deletedList, &QListWidget::currentRowChanged, this,
         [this](int row) { m_restoreButton->setEnabled(row >= 0); });
     connect(m_restoreButton, &QPushButton::clicked, this, &SettingsScreen::restoreSelectedAccount);
@@ -877,35 +913,53 @@ void SettingsScreen::importBackup()
                   "since the backup was saved. This cannot be undone.\n\nContinue?")))
         return;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFile(path).open(QIODevice::ReadOnly)) {
         UserPrompts::current()->warning(this, tr("Import Failed"), tr("Could not read file."));
         return;
     }
-    m_importButton->setEnabled(false);
-    m_importButton->setText(tr("Importing..."));
-    const QByteArray archive = file.readAll();
-    file.close();
+    // Read and written on a thread of its own; backupRestored() tells how it ended.
+    if (!m_app->backupRestorer()->start(path, mode))
+        return;
+    showRestoreRunning(true);
+}
 
-    BackupImportResult result;
-    {
-        BusyCursor busy;
-        result = m_app->backupService()->importBackup(archive, mode);
+void SettingsScreen::showRestoreRunning(bool running)
+{
+    m_importButton->setEnabled(!running);
+    m_importButton->setText(running ? tr("Importing...") : tr("Import Backup"));
+    if (running) {
+        auto *window = new RestoreProgressWindow(this);
+        m_restoreProgress = window;
+        window->show();
+    } else if (m_restoreProgress) {
+        static_cast<RestoreProgressWindow *>(m_restoreProgress.data())->end();
+        m_restoreProgress->deleteLater();
+        m_restoreProgress = nullptr;
     }
+}
+
+void SettingsScreen::backupRestored(const BackupRestoreResult &restore)
+{
+    // Only the screen that started it tells of it.
+    if (!m_restoreProgress)
+        return;
+    showRestoreRunning(false);
+    if (!restore.fileRead) {
+        UserPrompts::current()->warning(this, tr("Import Failed"), tr("Could not read file."));
+        return;
+    }
+    // The data is announced already: the views behind the message show it.
+    refresh();
+    Q_EMIT deletedAccountRestored();
 
     // A restore that failed kept nothing, whatever it had counted.
+    const BackupImportResult &result = restore.import;
     if (result.aborted || (result.totalImported() == 0 && !result.errors.isEmpty())) {
         UserPrompts::current()->warning(this, tr("Import Failed"), plainTextMessage(result.errors.constFirst()));
     } else {
         UserPrompts::current()->information(
-            this, tr("Import Complete"), plainTextMessage(restoreResultText(result, mode)));
+            this, tr("Import Complete"), plainTextMessage(restoreResultText(result, restore.mode)));
     }
-    m_importButton->setEnabled(true);
-    m_importButton->setText(tr("Import Backup"));
-
-    m_app->announceRestoredData();
-    refresh();
-    Q_EMIT deletedAccountRestored();
 }
 
 QString SettingsScreen::restoreResultText(const BackupImportResult &result, BackupImportMode mode)

@@ -2,12 +2,15 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class AppState;
 struct BackupExportResult;
 struct BackupImportResult;
+struct BackupRestoreResult;
+class QDialog;
 enum class BackupImportMode;
 class QCheckBox;
 class QComboBox;
@@ -87,6 +90,8 @@ private:
     bool askDestructive(const QString &title, const QString &text);
     void showExportRunning(bool running);
     void backupExported(const BackupExportResult &result);
+    void showRestoreRunning(bool running);
+    void backupRestored(const BackupRestoreResult &restore);
     // What a restore did, with the reason of every row it skipped.
     static QString restoreResultText(const BackupImportResult &result, BackupImportMode mode);
 
@@ -116,6 +121,9 @@ private:
     QWidget *m_deletedSection = nullptr;
     QListWidget *m_deletedList = nullptr;
     QPushButton *m_restoreButton = nullptr;
+
+    // The restore's progress window, while a restore this screen started runs.
+    QPointer<QDialog> m_restoreProgress;
 
     QMetaObject::Connection m_syncWatch;
     bool m_watchingForceButton = false;

@@ -89,6 +89,9 @@ constexpr qsizetype kShortText = 1024;
 // cache fills, instead of the cache growing to its usual size with them.
 constexpr int kRestoreCacheKiB = 4096;
 
+// How often the progress hears of the rows read or written.
+constexpr int kProgressRows = 256;
+
 // The blocks of a large row, once freed, go back to the system: the
 // allocator would otherwise keep them and add each row's leftovers up.
 void releaseMemory()
@@ -579,13 +582,15 @@ public:
     using Row = TableImporter::Row;
 
     Restore(Database *database, const QByteArray &archive, int mode, BulkWriteTransaction &bulk,
-            BackupImportResult &result)
+            BackupImportResult &result, const Progress &progress, qint64 steps)
         : m_connection(*database->db())
         , m_archive(archive)
         , m_mode(mode)
         , m_bulk(bulk)
         , m_result(result)
         , m_dropSplitLines(m_connection)
+        , m_progress(progress)
+        , m_steps(steps)
     {
         m_dropSplitLines.prepare(QStringLiteral("DELETE FROM split_lines WHERE transaction_id = ?"));
         QSqlQuery cache(m_connection);
@@ -614,15 +619,24 @@ public:
         int &imported = m_result.*(table.imported);
         int &skipped = m_result.*(table.skipped);
 
+        if (!step(name))
+            return false;
         QList<Row> rows = readRows(importer, entries, skipped);
+        if (m_stopped)
+            return stop();
         orderByReferences(rows, importer, table);
+        // Rows not read (unreadable, twice in the archive) count as written.
+        m_done += entries.size() - rows.size();
 
         // What the schema refuses is tried again until a pass restores
         // nothing more: a row may refer to one that failed before it.
+        bool firstPass = true;
         while (!rows.isEmpty()) {
             QList<Row> refused;
             const int importedBefore = imported;
             for (Row &row : rows) {
+                if (firstPass && !step(name))
+                    return stop();
                 if (splitLines && !m_writtenTransactions.contains(importer.text(row, kTransactionIdKey))) {
                     // Its transaction kept as stored keeps its own lines.
                     if (m_keptTransactions.contains(importer.text(row, kTransactionIdKey)))
@@ -668,9 +682,13 @@ public:
                 break;
             }
             rows = std::move(refused);
+            firstPass = false;
         }
         return true;
     }
+
+    // The total of the steps: each row read, and written, once.
+    static qint64 stepsFor(qsizetype entries) { return 2 * qint64(entries); }
 
 private:
     // Each entry is read when its turn comes, so at most one is decoded at a
@@ -683,6 +701,10 @@ private:
         QSet<QString> ids;
         ids.reserve(entries.size());
         for (const BackupArchive::Entry &entry : entries) {
+            if (!m_stopped && !step(QString()))
+                m_stopped = true;
+            if (m_stopped)
+                break;
             // The declared size is what the entry must decode to, or it is damaged.
             if (entry.status == BackupArchive::Status::Read && entry.size > m_decodeBudget - m_decoded) {
                 m_result.errors.append(entryError(entry.path, BackupArchive::Status::TooLarge));
@@ -873,6 +895,25 @@ private:
         ++m_result.keptStored;
     }
 
+    // One step done; false when the progress says stop. It hears of every
+    // few hundred steps, and of each table as it begins.
+    bool step(const QString &table)
+    {
+        if (!table.isEmpty())
+            m_table = table;
+        else
+            ++m_done;
+        if (!m_progress || (table.isEmpty() && m_done % kProgressRows != 0))
+            return true;
+        return m_progress(m_table, m_done, m_steps);
+    }
+
+    bool stop()
+    {
+        m_bulk.fail(QStringLiteral("stopped"));
+        return false;
+    }
+
     // The bulk write has ended with its reason; the entry says where.
     bool fail(const QString &path)
     {
@@ -892,6 +933,11 @@ private:
     QSet<QString> m_writtenTransactions;
     QSet<QString> m_keptTransactions;
     int m_cacheSize = 0;
+    const Progress &m_progress;
+    const qint64 m_steps;
+    qint64 m_done = 0;
+    QString m_table;
+    bool m_stopped = false;
 };
 
 BackupService::BackupService(Database *database, QObject *parent)
@@ -924,9 +970,6 @@ namespace {
 
 const char *const kCountKeys[] = {"accountCount",   "categoryCount",  "transactionCount",
                                   "splitLineCount", "recurringCount", "reconciliationCount"};
-
-// How often the progress hears of the rows written.
-constexpr int kProgressRows = 256;
 
 // The store's reason for a failed statement, as the user reads it.
 QString storeReason(const QSqlError &error)
@@ -1062,6 +1105,12 @@ BackupImportResult BackupService::importBackup(const QByteArray &archive, Backup
 
 BackupImportResult BackupService::importBackup(const QByteArray &archive, int mode)
 {
+    return restore(m_database, archive, mode);
+}
+
+BackupImportResult BackupService::restore(Database *database, const QByteArray &archive, int mode,
+    const Progress &progress)
+{
     BackupImportResult result;
     const auto refuse = [&result](const QString &error) {
         result.errors.append(error);
@@ -1098,11 +1147,14 @@ BackupImportResult BackupService::importBackup(const QByteArray &archive, int mo
     if (const auto version = unsupportedVersion(manifestData))
         return refuse(tr("Unsupported backup version: %1").arg(*version));
 
-    BulkWriteTransaction bulk(m_database);
+    qint64 steps = 0;
+    for (const QList<BackupArchive::Entry> &table : entries)
+        steps += Restore::stepsFor(table.size());
+    BulkWriteTransaction bulk(database);
     bool ok = bulk.isActive();
     size_t reached = 0;
     if (ok) {
-        Restore restore(m_database, archive, mode, bulk, result);
+        Restore restore(database, archive, mode, bulk, result, progress, steps);
         for (; ok && reached < kTables.size(); ++reached)
             ok = restore.restoreTable(kTables[reached], entries[reached]);
     }

@@ -72,8 +72,9 @@ public:
     QByteArray exportBackup(QString *failureReason = nullptr);
 
     // Hears, before each table and every few hundred rows, the table being
-    // written and the rows written out of all; false stops the export.
-    using ExportProgress = std::function<bool(const QString &table, qint64 written, qint64 total)>;
+    // worked on and the steps done out of all; false stops the work.
+    using Progress = std::function<bool(const QString &table, qint64 done, qint64 total)>;
+    using ExportProgress = Progress;
     // Writes the archive of every table to `device`, all read in one read
     // transaction of `connection`: rows written meanwhile through other
     // connections are in it whole or not at all. Uses nothing but the
@@ -85,6 +86,12 @@ public:
     // The mode is the stored int: any value other than 0 and 2 replaces.
     BackupImportResult importBackup(const QByteArray &archive, int mode);
     BackupImportResult importBackup(const QByteArray &archive, BackupImportMode mode);
+    // The restore on `database`'s connection, in one bulk write. Uses nothing
+    // but the connection, so it may run on the connection's own thread.
+    // `progress` counts each row read and each row written; when it says
+    // stop, nothing is kept and the result is aborted.
+    static BackupImportResult restore(Database *database, const QByteArray &archive, int mode,
+        const Progress &progress = {});
 
     // The rows written, or -1 when the table could not be read whole, a
     // row not added or `progress` stopped it; `failureReason` then holds the

@@ -33,6 +33,7 @@
 #include "screens/settingsscreen.h"
 #include "services/accountoperations.h"
 #include "services/backupexporter.h"
+#include "services/backuprestorer.h"
 #include "services/recurringservice.h"
 #include "services/sampledataservice.h"
 #include "ui/accountformdialog.h"
@@ -771,6 +772,20 @@ void MainWindow::closeWithoutQuestions()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A restore the person asked for ends first, whole, and the window
+    // closes after it; until then it shows its progress.
+    BackupRestorer *restorer = m_state->backupRestorer();
+    if (restorer->isRunning()) {
+        event->ignore();
+        if (!m_closeAfterRestore) {
+            m_closeAfterRestore = true;
+            connect(restorer, &BackupRestorer::finished, this, [this] {
+                m_closeAfterRestore = false;
+                close();
+            }, Qt::SingleShotConnection);
+        }
+        return;
+    }
     // What was typed and not saved is the person's to keep or let go.
     if (!registerTypingSavedOrLetGo() || !settingsSavedOrLetGo()) {
         event->ignore();

@@ -178,6 +178,8 @@ private:
     // once it is free, instead of holding the window.
     BusyRetry *m_autoPost = nullptr;
     bool m_listDirty = false;
+    // Quit came while a backup restore ran: the window closes when it ends.
+    bool m_closeAfterRestore = false;
     // The account list's balances as last read: a change to one account
     // re-reads that one, not every account's history.
     QHash<QString, std::optional<qint64>> m_balances;

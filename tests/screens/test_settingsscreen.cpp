@@ -22,8 +22,10 @@
 #include "screens/settingsscreen.h"
 #include "services/accountoperations.h"
 #include "services/backupexporter.h"
+#include "services/backuprestorer.h"
 #include "services/backupservice.h"
 #include "support/environmentoverride.h"
+#include "support/messageboxanswers.h"
 #include "support/onlineenvironment.h"
 #include "support/memorytokenstore.h"
 #include "sync/fakesyncservice.h"
@@ -33,6 +35,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +43,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSettings>
@@ -68,6 +72,14 @@ bool exportAndWait(QPushButton *exportButton, AppState *app)
 {
     exportButton->click();
     return QTest::qWaitFor([app] { return !app->backupExporter()->isRunning(); }, 30000);
+}
+
+// Clicks Import Backup and waits until the restore, run on a thread of its
+// own, has ended and said how (at once when it never began).
+bool importAndWait(QPushButton *importButton, AppState *app)
+{
+    importButton->click();
+    return QTest::qWaitFor([app] { return !app->backupRestorer()->isRunning(); }, 60000);
 }
 
 // The text of the one message shown when it is the backup's failure
@@ -786,7 +798,7 @@ private Q_SLOTS:
         prompts.steps.append(chooseMode(modeItem));
         if (modeItem == 0)
             prompts.steps.append(answer(QMessageBox::Yes));
-        named<QPushButton>(screen, "importBackupButton")->click();
+        QVERIFY(importAndWait(named<QPushButton>(screen, "importBackupButton"), f.app()));
 
         QCOMPARE(prompts.steps.size(), 0);
         QCOMPARE(prompts.messages.size(), 1);
@@ -830,7 +842,7 @@ private Q_SLOTS:
         SettingsScreen screen(f.app());
         prompts.steps.append(chooseMode(0));
         prompts.steps.append(answer(QMessageBox::Yes));
-        named<QPushButton>(screen, "importBackupButton")->click();
+        QVERIFY(importAndWait(named<QPushButton>(screen, "importBackupButton"), f.app()));
 
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.first().title, QStringLiteral("Import Complete"));
@@ -921,7 +933,7 @@ private Q_SLOTS:
         prompts.messages.clear();
         prompts.steps.append(chooseMode(0));
         prompts.steps.append(answer(QMessageBox::No, &noWasDefault));
-        named<QPushButton>(screen, "importBackupButton")->click();
+        QVERIFY(importAndWait(named<QPushButton>(screen, "importBackupButton"), f.app()));
 
         QVERIFY(noWasDefault);
         QCOMPARE(prompts.messages.size(), 0);
@@ -966,7 +978,7 @@ private Q_SLOTS:
         SettingsScreen screen(f.app());
         if (operation == QLatin1String("import")) {
             prompts.steps.append(chooseMode(2));
-            named<QPushButton>(screen, "importBackupButton")->click();
+            QVERIFY(importAndWait(named<QPushButton>(screen, "importBackupButton"), f.app()));
         } else {
             QVERIFY(exportAndWait(named<QPushButton>(screen, "exportBackupButton"), f.app()));
             QVERIFY(!QFile::exists(chooser.savePath));
@@ -1199,19 +1211,23 @@ private Q_SLOTS:
         const QStringList before = storedRows(f.app()->database());
 
         QSqlDatabase *connection = f.app()->database()->db();
-        sqlite3 *handle = *static_cast<sqlite3 *const *>(connection->driver()->handle().data());
         sqlite3 *other = nullptr;
         if (fault == QLatin1String("full")) {
             QVERIFY(f.execSql(QStringLiteral("VACUUM")));
-            QVERIFY(f.execSql(QStringLiteral("PRAGMA max_page_count = %1").arg(f.countRows(QStringLiteral("PRAGMA page_count")))));
+            // The file may not grow, as seen by the restore's own connection.
+            const int pages = f.countRows(QStringLiteral("PRAGMA page_count"));
+            f.app()->backupRestorer()->setGate([pages](Database &restoring) {
+                QSqlQuery(*restoring.db()).exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+            });
         } else {
-            sqlite3_busy_timeout(handle, 100);
+            f.app()->database()->setBusyTimeout(100);
             QCOMPARE(sqlite3_open(qPrintable(connection->databaseName()), &other), SQLITE_OK);
             QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
         }
         prompts.messages.clear();
         prompts.steps.append(chooseMode(2));
-        named<QPushButton>(screen, "importBackupButton")->click();
+        QVERIFY(importAndWait(named<QPushButton>(screen, "importBackupButton"), f.app()));
+        f.app()->backupRestorer()->setGate({});
         if (other) {
             sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_close(other);
@@ -1225,6 +1241,160 @@ private Q_SLOTS:
             qPrintable(prompts.messages.first().text));
         QCOMPARE(storedRows(f.app()->database()), before);
         QVERIFY(named<QPushButton>(screen, "importBackupButton")->isEnabled());
+    }
+
+    // Started through the real dialogs, a restore runs beside the window:
+    // the window's timers keep firing and the restore's progress shows while
+    // it runs; a save tried from the window's thread meanwhile, as a sync or
+    // a register commit would, is refused and leaves nothing behind; and it
+    // ends with the backup's rows and says so.
+    void restoreRunsBesideTheWindow()
+    {
+        AppFixture f;
+        QVERIFY(f.isValid());
+        addEveryKindOfRow(f);
+        if (QTest::currentTestFailed())
+            return;
+        // Enough rows for the restore to last many turns of the event loop.
+        Account extra = f.addAccount(QStringLiteral("Extra"));
+        {
+            SqlTransaction transaction(f.app()->database());
+            for (int n = 0; n < 3000; ++n)
+                f.addTransaction(extra.id, QDate(2024, 1, 1).addDays(n % 365), QStringLiteral("Payee %1").arg(n), -n);
+            QVERIFY(transaction.commit());
+        }
+        const QStringList backedUp = storedRows(f.app()->database());
+        QString reason;
+        const QByteArray archive = f.app()->backupService()->exportBackup(&reason);
+        QVERIFY2(!archive.isEmpty(), qPrintable(reason));
+        QTemporaryDir files;
+        FakeFileChooser chooser(files.filePath(QStringLiteral("backup.zip")));
+        QFile file(chooser.openPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(archive), archive.size());
+        file.close();
+        // Changed since the backup: the restore puts it back as it was.
+        extra.name = QStringLiteral("Renamed since");
+        QVERIFY(f.app()->accountRepository()->update(extra));
+        QVERIFY(f.execSql(QStringLiteral("DELETE FROM transactions WHERE account_id = '%1' AND rowid % 7 = 0")
+                              .arg(extra.id)));
+
+        Database *database = f.app()->database();
+        Transaction during;
+        during.id = QStringLiteral("saved-during-restore");
+        during.accountId = extra.id;
+        during.date = QDate(2024, 6, 1);
+        during.payee = QStringLiteral("Saved meanwhile");
+        during.amount = -700;
+        during.createdAt = QDateTime::currentDateTimeUtc();
+        during.updatedAt = during.createdAt;
+        int ticksDuringRestore = 0;
+        int percentSeen = 0;
+        QString progressText;
+        bool triedSave = false;
+        bool saved = false;
+        QTimer tick;
+        tick.setInterval(1);
+        connect(&tick, &QTimer::timeout, &tick, [&] {
+            if (!database->isBulkWriteInProgress())
+                return;
+            ++ticksDuringRestore;
+            QWidget *modal = QApplication::activeModalWidget();
+            auto *bar = modal ? modal->findChild<QProgressBar *>() : nullptr;
+            if (!bar)
+                return;
+            if (auto *label = modal->findChild<QLabel *>())
+                progressText = label->text();
+            percentSeen = std::max(percentSeen, bar->value());
+            // Once the restore has written rows.
+            if (!triedSave && bar->value() > 0) {
+                triedSave = true;
+                saved = f.app()->transactionRepository()->insert(during);
+            }
+        });
+        // The mode choice: "Replace all" stands chosen, and OK is clicked.
+        QTimer chooseReplaceAll;
+        connect(&chooseReplaceAll, &QTimer::timeout, &chooseReplaceAll, [&chooseReplaceAll] {
+            auto *choice = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            auto *buttons = choice ? choice->findChild<QDialogButtonBox *>() : nullptr;
+            if (!buttons || !choice->isVisible())
+                return;
+            if (choice->textValue() != QLatin1String("Replace all with backup data"))
+                qWarning() << "chosen instead:" << choice->textValue();
+            chooseReplaceAll.stop();
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        chooseReplaceAll.start(10);
+        MessageBoxAnswers answers({QStringLiteral("Yes"), QStringLiteral("OK")});
+        SettingsScreen screen(f.app());
+        screen.show();
+        tick.start();
+        QTest::mouseClick(named<QPushButton>(screen, "importBackupButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.texts.size() == 2 && !database->isBulkWriteInProgress(), 60000);
+        tick.stop();
+
+        QVERIFY(ticksDuringRestore > 0);
+        QCOMPARE(progressText, QStringLiteral("Importing..."));
+        QVERIFY(percentSeen > 0);
+        QVERIFY(triedSave);
+        QVERIFY(!saved);
+        QVERIFY2(answers.texts.constLast().contains(
+                     QStringLiteral("Imported %1 items, skipped 0.").arg(backedUp.size())),
+            qPrintable(answers.texts.constLast()));
+        QCOMPARE(storedRows(database), backedUp);
+        QVERIFY(named<QPushButton>(screen, "importBackupButton")->isEnabled());
+        // The balances the window shows are those of the restored rows.
+        for (const Account &account : f.app()->accountRepository()->listAll()) {
+            const QString live = QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM transactions WHERE account_id = '%1' "
+                                                "AND deleted_at IS NULL")
+                                     .arg(account.id);
+            QCOMPARE(f.app()->transactionRepository()->balance(account.id, TransactionRepository::CurrentBalance),
+                std::optional<qint64>(f.countRows(live)));
+            QCOMPARE(f.app()->transactionRepository()->balance(account.id, TransactionRepository::ClearedBalance),
+                std::optional<qint64>(f.countRows(live + QStringLiteral(" AND (cleared = 1 OR reconciled = 1)"))));
+        }
+    }
+
+    // Quit while a restore runs waits for it: the window stays until the
+    // restore has ended whole, then closes.
+    void quitWaitsForARunningRestore()
+    {
+        QSettings(QStringLiteral("Lumora"), QStringLiteral("Tallyra")).remove(QStringLiteral("mainwindow"));
+        AppFixture f;
+        QVERIFY(f.isValid());
+        addEveryKindOfRow(f);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList backedUp = storedRows(f.app()->database());
+        QTemporaryDir files;
+        FakeFileChooser chooser(files.filePath(QStringLiteral("backup.zip")));
+        FakePrompts prompts;
+        SettingsScreen screen(f.app());
+        QVERIFY(exportAndWait(named<QPushButton>(screen, "exportBackupButton"), f.app()));
+        QVERIFY(wipeTables(f));
+        MainWindow window(f.app());
+        window.show();
+
+        QSemaphore held;
+        QSemaphore released;
+        f.app()->backupRestorer()->setGate([&](Database &) {
+            held.release();
+            released.tryAcquire(1, 30000);
+        });
+        prompts.messages.clear();
+        prompts.steps.append(chooseMode(0));
+        prompts.steps.append(answer(QMessageBox::Yes));
+        named<QPushButton>(screen, "importBackupButton")->click();
+        QVERIFY(held.tryAcquire(1, 30000));
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        released.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 30000);
+        f.app()->backupRestorer()->setGate({});
+
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().title, QStringLiteral("Import Complete"));
+        QCOMPARE(storedRows(f.app()->database()), backedUp);
     }
 
     // After an import every view shows what is stored: the main window
@@ -1246,7 +1416,7 @@ private Q_SLOTS:
         MainWindow window(f.app());
         QCOMPARE(window.accountList()->count(), 0);
         prompts.steps.append(chooseMode(2));
-        named<QPushButton>(screen, "importBackupButton")->click();
+        QVERIFY(importAndWait(named<QPushButton>(screen, "importBackupButton"), f.app()));
         QTRY_COMPARE(window.accountList()->count(), 2);
     }
 
@@ -1261,7 +1431,7 @@ private Q_SLOTS:
         QTemporaryDir files;
         FakeFileChooser chooser(files.filePath(QStringLiteral("backup.zip")));
         FakePrompts prompts;
-        SettingsScreen &screen = online.openScreen();
+        online.openScreen();
         QVERIFY(exportAndWait(online.button("exportBackupButton"), online.state.get()));
         QVERIFY(online.state->syncEngine()->state() != SyncEngine::Syncing);
 
@@ -1273,7 +1443,7 @@ private Q_SLOTS:
         QVERIFY(debounce);
         debounce->stop();
         prompts.steps.append(chooseMode(2));
-        named<QPushButton>(screen, "importBackupButton")->click();
+        QVERIFY(importAndWait(online.button("importBackupButton"), online.state.get()));
         QCOMPARE(prompts.messages.constLast().title, QStringLiteral("Import Complete"));
         QVERIFY(debounce->isActive());
     }

@@ -26,6 +26,7 @@
 #include "screens/searchscreen.h"
 #include "screens/settingsscreen.h"
 #include "services/backupexporter.h"
+#include "services/backuprestorer.h"
 #include "register/smartamountfield.h"
 #include "support/memorytokenstore.h"
 #include "support/onlineenvironment.h"
@@ -598,6 +599,7 @@ private Q_SLOTS:
             });
             m_prompts->steps.append([](QDialog *) { return int(QMessageBox::Yes); });
             settings->findChild<QPushButton *>(QStringLiteral("importBackupButton"))->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!m_state->backupRestorer()->isRunning(), 30000);
             settleEvents();
             m_prompts->steps.clear();
             QCOMPARE(m_prompts->messages.last().title, QStringLiteral("Import Complete"));
