@@ -26,14 +26,17 @@ public:
     // The open cell's editor wrote its value into the row: Escape goes
     // back to that value from now on.
     void cellWritten(const RegisterModel &model);
-    // The person left the cell; `revert` puts back its text as it was when
-    // the cell was opened.
-    void closeCell(RegisterModel *model, bool revert);
     // The open cell where the model lists it now; invalid when no cell is
     // open or its row is no longer the row under edit.
     QModelIndex cellIndex(const RegisterModel &model) const;
 
 private:
+    // A cell closes only through RegisterScreen::closeCell, which makes the
+    // read the register held back while the cell was open.
+    friend class RegisterScreen;
+    // `revert` puts back the cell's text as it was when it was opened.
+    void closeCell(RegisterModel *model, bool revert);
+
     // Which row is under edit: an existing one, by its transaction, or
     // the new row.
     struct Row

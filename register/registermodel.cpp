@@ -162,7 +162,7 @@ QString RegisterModel::bufferText(int column) const
     }
 }
 
-QString RegisterModel::placeholder(int column) const
+QString RegisterModel::columnTitle(int column) const
 {
     switch (column) {
     case DateColumn:
@@ -176,11 +176,13 @@ QString RegisterModel::placeholder(int column) const
     case MemoColumn:
         return tr("Memo");
     case PaymentColumn:
-        return tr("Payment");
+        return m_liabilityAccount ? tr("Charge") : tr("Payment");
     case DepositColumn:
-        return tr("Deposit");
+        return m_liabilityAccount ? tr("Payment") : tr("Deposit");
     case ClearedColumn:
         return tr("Clr");
+    case BalanceColumn:
+        return tr("Balance");
     default:
         return QString();
     }
@@ -219,8 +221,9 @@ QVariant RegisterModel::bufferData(const QModelIndex &index, int role) const
                 return tr("—Split—");
         }
         const QString text = bufferText(column);
+        // An empty cell of the new row reads as the title above it.
         if (role == Qt::DisplayRole && openNewRow && text.isEmpty())
-            return placeholder(column);
+            return columnTitle(column);
         return text;
     }
     if (role == Qt::BackgroundRole && !m_twoLineMode)
@@ -300,30 +303,12 @@ QVariant RegisterModel::rowData(const RegisterRow &row, int column, int role) co
 
 QVariant RegisterModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return QVariant();
-    switch (section) {
-    case DateColumn:
-        return tr("Date");
-    case CheckNumberColumn:
-        return tr("Chk #");
-    case PayeeColumn:
-        return m_twoLineMode ? tr("Payee / Memo") : tr("Payee");
-    case CategoryColumn:
-        return tr("Category");
-    case MemoColumn:
-        return tr("Memo");
-    case PaymentColumn:
-        return m_liabilityAccount ? tr("Charge") : tr("Payment");
-    case DepositColumn:
-        return m_liabilityAccount ? tr("Payment") : tr("Deposit");
-    case ClearedColumn:
-        return tr("Clr");
-    case BalanceColumn:
-        return tr("Balance");
-    default:
-        return QVariant();
-    }
+    // The payee column holds the memo too in two-line mode.
+    if (section == PayeeColumn && m_twoLineMode)
+        return tr("Payee / Memo");
+    return columnTitle(section);
 }
 
 Qt::ItemFlags RegisterModel::flags(const QModelIndex &index) const

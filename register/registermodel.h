@@ -268,7 +268,8 @@ private:
     QVariant bufferData(const QModelIndex &index, int role) const;
     QVariant rowData(const RegisterRow &row, int column, int role) const;
     Currency rowCurrency(const Transaction &transaction) const;
-    QString placeholder(int column) const;
+    // The column's title: its header, and what the new row's empty cells read.
+    QString columnTitle(int column) const;
     void sortRows();
     // setRows() without the reset around it.
     void takeRows(QList<RegisterRow> rows);

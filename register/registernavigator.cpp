@@ -149,7 +149,9 @@ bool RegisterNavigator::moveFocus(bool next)
 {
     QWidget *focus = QApplication::focusWidget();
     const bool inTable = focus && (focus == m_table || m_table->isAncestorOf(focus));
-    if (!inTable)
+    // A page hidden with the focus in it asks for the next widget: a hidden
+    // register opens no cell.
+    if (!inTable || !m_table->isVisible())
         return false;
     if (RegisterTableView::isInsidePayeeMemoEditor(focus)) {
         QWidget *editor = m_table->openEditor();
@@ -217,8 +219,13 @@ void RegisterNavigator::openEditorAt(const QModelIndex &index, bool memoLine)
 void RegisterNavigator::closeOpenEditor(bool commit)
 {
     QWidget *editor = m_table->openEditor();
-    if (!editor)
+    if (!editor) {
+        // Its editor away (the rows replaced under it), the cell still
+        // closes; its typing is in the row already.
+        if (m_table->isEditing())
+            m_table->closeCell(false);
         return;
+    }
     if (commit)
         Q_EMIT m_delegate->commitData(editor);
     // The view gives the focus back to itself once the editor is gone.

@@ -248,14 +248,18 @@ bool RegisterScreen::focusNextPrevChild(bool next)
 
 void RegisterScreen::setAccount(const QString &accountId)
 {
-    // An open editor would hold the reload back and leave the previous
-    // account's rows, and the typing, under the new account's id.
-    if (accountId != m_accountId) {
+    const bool sameAccount = accountId == m_accountId;
+    if (sameAccount) {
+        // Chosen again, the account is read again: an open cell would hold
+        // the read back. Its typing stays in the row.
+        m_navigator->closeOpenEditor(true);
+    } else {
+        // An open cell would hold the read back and leave the previous
+        // account's rows, and the typing, under the new account's id.
         m_navigator->closeOpenEditor(false);
         m_model->setEditingRow(-1);
         m_model->resetNewRow();
     }
-    const bool sameAccount = accountId == m_accountId;
     m_accountId = accountId;
     m_delegate->setAccountId(accountId);
     m_filter = RegisterFilter::fromJson(
@@ -332,16 +336,22 @@ void RegisterScreen::showLocalChange(const QList<Transaction> &before, const QSt
     Q_EMIT localChangesShown();
 }
 
-void RegisterScreen::editorClosed()
+void RegisterScreen::closeCell(bool revert)
 {
-    QTimer::singleShot(0, this, [this] {
-        if (m_table->isEditing())
-            return;
-        if (m_reloadPending)
-            reload();
-        else
-            m_loader->takeWaitingRows();
-    });
+    m_edit.closeCell(m_model, revert);
+    // The view lets the editor go after this returns.
+    QTimer::singleShot(0, this, &RegisterScreen::makeHeldRead);
+}
+
+void RegisterScreen::makeHeldRead()
+{
+    // A cell open again holds the read on until it closes in its turn.
+    if (m_table->isEditing())
+        return;
+    if (m_reloadPending)
+        reload();
+    else
+        m_loader->takeWaitingRows();
 }
 
 void RegisterScreen::updateSummary()

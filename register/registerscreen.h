@@ -37,7 +37,9 @@ public:
     explicit RegisterScreen(AppState *app, QWidget *parent = nullptr);
     ~RegisterScreen() override;
 
-    // Shows the account; the same account again only reloads.
+    // Shows the account; the same account again is read again, an open
+    // cell closing with its typing kept in the row. An empty id lets the
+    // account go.
     void setAccount(const QString &accountId);
     QString accountId() const { return m_accountId; }
     // Safe at any moment: while a cell editor is open the reload runs when
@@ -54,8 +56,12 @@ public:
     // account is being read, a change that reaches rows not read yet shows
     // when they arrive.
     void showLocalChange(const QList<Transaction> &before, const QStringList &ids);
-    // Called by the table when a cell editor has closed.
-    void editorClosed();
+    // The one way an open cell closes, whatever closes it (a commit, Escape,
+    // a move, a sort, an editor that could not open, a command): `revert`
+    // puts back the text the cell had when it was opened. The read held
+    // back while the cell was open is made once the view has let its
+    // editor go, unless another cell is open by then.
+    void closeCell(bool revert);
     void showStatus(const QString &text, int milliseconds);
 
     RegisterModel *model() const { return m_model; }
@@ -128,6 +134,8 @@ private:
     // Reads the account through the loader; `reload`: the same account
     // again, whose rows stay listed until the new ones come.
     void load(bool reload);
+    // The read held back while a cell was open, if any and none is open now.
+    void makeHeldRead();
     void setupUi();
     void setupTable();
     void connectSignals();

@@ -63,8 +63,7 @@ QWidget *RegisterTableView::showOpenCell()
     }
     // Its row went away (the model tells what became of the typing), or
     // the cell takes no typing any more.
-    m_screen->edit().closeCell(nullptr, false);
-    m_screen->editorClosed();
+    m_screen->closeCell(false);
     return nullptr;
 }
 
@@ -137,15 +136,17 @@ void RegisterTableView::currentChanged(const QModelIndex &current, const QModelI
 
 bool RegisterTableView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
+    // A register out of sight takes no typing: nothing would show the cell.
+    if (!isVisible())
+        return false;
     if (!m_screen || !registerModel() || openEditor() || index == m_screen->edit().cellIndex(*registerModel()))
         return QTableView::edit(index, trigger, event);
     // The cell is open from before the editor takes its first key, so that
     // Escape goes back to the text as it stood.
-    RegisterEdit &cellEdit = m_screen->edit();
-    cellEdit.openCell(*registerModel(), index.column());
+    m_screen->edit().openCell(*registerModel(), index.column());
     const bool edited = QTableView::edit(index, trigger, event);
     if (!indexWidget(index))
-        cellEdit.closeCell(nullptr, false);
+        m_screen->closeCell(false);
     return edited;
 }
 
@@ -244,7 +245,8 @@ bool RegisterTableView::forwardToOpenEditor(QKeyEvent *event)
 
 bool RegisterTableView::focusNextPrevChild(bool next)
 {
-    if (!m_screen)
+    // Hidden with the focus, the table hands it on: no cell opens.
+    if (!m_screen || !isVisible())
         return QTableView::focusNextPrevChild(next);
     if (isInsidePayeeMemoEditor(QApplication::focusWidget()))
         return m_screen->focusNextPrevChild(next);
@@ -282,10 +284,8 @@ void RegisterTableView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndE
 
 void RegisterTableView::closeCell(bool revert)
 {
-    if (!m_screen)
-        return;
-    m_screen->edit().closeCell(qobject_cast<RegisterModel *>(model()), revert);
-    m_screen->editorClosed();
+    if (m_screen)
+        m_screen->closeCell(revert);
 }
 
 QModelIndex RegisterTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)

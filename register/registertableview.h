@@ -34,6 +34,9 @@ public:
     // Opens the cell's editor: the view's own slot, which the override
     // below would hide.
     void edit(const QModelIndex &index) { QTableView::edit(index); }
+    // Closes the open cell through the screen; for a cell whose editor is
+    // away (a shown editor closes through the delegate, which comes here).
+    void closeCell(bool revert);
     // True when the widget is or sits inside the two-line payee/memo editor.
     static bool isInsidePayeeMemoEditor(const QWidget *widget);
     // The screen is being destroyed: QWidget's destructor still closes the
@@ -61,8 +64,6 @@ protected:
 
 private:
     const RegisterModel *registerModel() const;
-    // The person closed the open cell's editor.
-    void closeCell(bool revert);
     // Puts the cursor of an editor opened again after its text.
     static void continueTyping(QWidget *editor);
     // After all rows changed: the cursor back on the row under edit, its

@@ -24,7 +24,8 @@
 # device's change on the server: a row added, another row's memo, or the
 # typed row itself changed or deleted). Each typed value must end stored in
 # its own row, or refused with a message box that says why; it must never
-# reach another row. Prints one line a sequence and the counts.
+# reach another row. Prints one line a sequence and the counts; a value
+# saved over another device's change of the same row is counted apart.
 #
 # With -b N, N busy loops keep the machine loaded meanwhile (default: none).
 set -euo pipefail
@@ -42,7 +43,7 @@ while getopts "n:b:p:s:r:" option; do
     p) program="$OPTARG" ;;
     s) seed="$OPTARG" ;;
     r) sequences="$OPTARG" ;;
-    *) sed -n '2,31p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,30p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -241,6 +242,18 @@ snapshot() {
   sql "SELECT id || '|' || payee || '|' || memo || '|' || amount || '|' || (deleted_at IS NOT NULL) FROM transactions ORDER BY id;"
 }
 
+# Checks and look-ups in bash alone: under pipefail "printf | grep -q" fails
+# when grep stops reading at its match and printf dies of SIGPIPE.
+# True when the word is one of the arguments after it.
+contains() {
+  local word="$1" item
+  shift
+  for item in "$@"; do
+    [ "$item" = "$word" ] && return 0
+  done
+  return 1
+}
+
 run_sequence() {
   local number="$1" kind column target="" token letters amount cents plan=() positions=() i
   local account opening
@@ -293,7 +306,7 @@ run_sequence() {
   # Another device's change, served with the next pull.
   local changed=() change=""
   pulls_at_queue="$(pulls)"
-  if printf '%s\n' "${plan[@]}" | grep -qx sync; then
+  if contains sync "${plan[@]}"; then
     local others
     others="$(sql "SELECT id FROM transactions WHERE account_id = '$account' AND deleted_at IS NULL AND id <> '$target' ORDER BY random() LIMIT 1;")"
     case $((RANDOM % 6)) in
@@ -362,26 +375,38 @@ run_sequence() {
     done
     sleep 0.5
   fi
-  # No other row changed but by the sync.
+  # No other row changed but by the sync: each row as stored before, by id.
   after="$(snapshot)"
-  local misplaced=""
-  while IFS='|' read -r id payee memo rowamount deleted; do
+  local misplaced="" line
+  local -A was=()
+  while IFS= read -r line; do
+    [ -n "$line" ] && was["${line%%|*}"]="$line"
+  done <<< "$before"
+  while IFS= read -r line; do
+    local id="${line%%|*}" payee memo rowamount deleted
     [ -n "$id" ] || continue
     [ "$id" = "$target" ] && continue
-    printf '%s\n' "${changed[@]}" | grep -qx "$id" && continue
-    if ! printf '%s\n' "$before" | grep -qxF "$id|$payee|$memo|$rowamount|$deleted"; then
-      if printf '%s\n' "$before" | grep -q "^$id|"; then
-        misplaced+=" $id(was $(printf '%s\n' "$before" | grep "^$id|" | cut -d'|' -f2-), now $payee|$memo|$rowamount|$deleted)"
-      elif [ "$payee" = "Pulled row" ] || { [ "$kind" = new ] && [ "$payee" = "$token" ]; }; then
-        :
-      else
-        misplaced+=" new:$id($payee/$memo)"
-      fi
+    contains "$id" "${changed[@]}" && continue
+    [ "${was[$id]-}" = "$line" ] && continue
+    IFS='|' read -r _ payee memo rowamount deleted <<< "$line"
+    if [ -n "${was[$id]+set}" ]; then
+      misplaced+=" $id(was ${was[$id]#*|}, now ${line#*|})"
+    elif [ "$payee" = "Pulled row" ] || { [ "$kind" = new ] && [ "$payee" = "$token" ]; }; then
+      :
+    else
+      misplaced+=" new:$id($payee/$memo)"
     fi
   done <<< "$after"
 
+  # A value typed into a row that another device changed meanwhile, saved
+  # over that change: the version rule lets the row saved last stand whole,
+  # so this is told apart from a plain "stored".
+  if [[ "$outcome" == stored* ]] && [ -n "$target" ] && contains "$target" "${changed[@]}"; then
+    outcome="saved over the other device's change (${outcome})"
+  fi
   case "$outcome" in
     stored*) stored_count=$((stored_count + 1)) ;;
+    saved\ over*) over_count=$((over_count + 1)) ;;
     told*) told_count=$((told_count + 1)) ;;
     *) lost_count=$((lost_count + 1)) ;;
   esac
@@ -445,7 +470,7 @@ interrupted_trial() {
     exit 1
   fi
 
-  stored_count=0 told_count=0 lost_count=0 misplaced_count=0 landed=0
+  stored_count=0 over_count=0 told_count=0 lost_count=0 misplaced_count=0 landed=0
   local number
   for number in $(seq "$sequences"); do
     if ! kill -0 "$running" 2>/dev/null; then
@@ -458,6 +483,7 @@ interrupted_trial() {
   echo "seed $seed, $sequences sequences: stored in its own row $stored_count, refused with a message $told_count," \
     "gone without a word $lost_count, another row changed $misplaced_count; sync pages landed between keys $landed" \
     "(busy loops: $busy)"
+  echo "typed value saved over another device's change of the same row: $over_count (not counted as stored above)"
 }
 
 if [ -n "$seed" ]; then

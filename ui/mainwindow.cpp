@@ -268,15 +268,22 @@ QWidget *MainWindow::buildEmptyStatePage()
 void MainWindow::leaveCurrentAccount()
 {
     m_state->setCurrentAccountId(QString());
-    // The register lets go of the account too: Ctrl+N and a half-typed row
-    // must not reach it.
-    m_registerPage->setAccount(QString());
     showPageWithoutAccount();
 }
 
 void MainWindow::showPageWithoutAccount()
 {
-    m_pageStack->setCurrentWidget(isSignedIn() ? m_emptyStatePage : static_cast<QWidget *>(m_welcomePage));
+    showPage(isSignedIn() ? m_emptyStatePage : static_cast<QWidget *>(m_welcomePage));
+}
+
+void MainWindow::showPage(QWidget *page)
+{
+    // A register out of sight lets its account go: no cell stays open in it
+    // to hold reads back, Ctrl+N and a half-typed row cannot reach it, and
+    // selecting an account afterwards reads that account.
+    if (page != m_registerPage)
+        m_registerPage->setAccount(QString());
+    m_pageStack->setCurrentWidget(page);
 }
 
 bool MainWindow::askYesNo(QMessageBox::Icon icon, const QString &title, const QString &text)
@@ -532,7 +539,7 @@ void MainWindow::selectAccount(const QString &accountId)
 {
     m_state->setCurrentAccountId(accountId);
     m_registerPage->setAccount(accountId);
-    m_pageStack->setCurrentWidget(m_registerPage);
+    showPage(m_registerPage);
     markCurrentRow(accountId);
 }
 
@@ -1176,9 +1183,8 @@ void MainWindow::clearSampleData()
         return;
     }
     // The page shown has no account; the account that was current may be gone.
-    m_state->setCurrentAccountId(QString());
+    leaveCurrentAccount();
     onAccountsChanged();
-    showPageWithoutAccount();
     // Longer when it names the accounts that stay.
     showStatusMessage(SampleDataService::clearedMessage(kept), kept.isEmpty() ? 3000 : 8000);
 }
@@ -1406,7 +1412,7 @@ void MainWindow::updateAuthUI()
         m_statusBar->setSyncStatus(tr("Not signed in"));
         // Written by the application state when a sign-in succeeds.
         m_welcomePage->setSessionExpired(QSettings().value(QStringLiteral("auth/hasSignedInBefore"), false).toBool());
-        m_pageStack->setCurrentWidget(m_welcomePage);
+        showPage(m_welcomePage);
         return;
     }
     m_statusBar->setSyncStatus(SyncEngine::stateToString(m_state->syncEngine()->state()));
@@ -1417,7 +1423,7 @@ void MainWindow::updateAuthUI()
     if (!currentId.isEmpty())
         selectAccount(currentId);
     else
-        m_pageStack->setCurrentWidget(m_emptyStatePage);
+        showPage(m_emptyStatePage);
 }
 
 void MainWindow::onLoginSucceeded()

@@ -130,6 +130,8 @@ private:
     void reloadRegister();
     void runPendingRefresh();
     void showPageWithoutAccount();
+    // Every page change goes through here.
+    void showPage(QWidget *page);
     void leaveCurrentAccount();
     void showStatusMessage(const QString &text, int milliseconds);
 

@@ -94,10 +94,42 @@ private Q_SLOTS:
                 QCOMPARE(index.data(Qt::ForegroundRole).value<QColor>(), QColor(QStringLiteral("#6E8A7E")));
             QVERIFY(model.flags(index) & Qt::ItemIsEditable || column == RegisterModel::ClearedColumn);
         }
-        // Placeholders stay the same words on a liability account.
-        model.setLiabilityAccount(true);
-        QCOMPARE(model.index(0, RegisterModel::PaymentColumn).data().toString(), QStringLiteral("Payment"));
-        QCOMPARE(model.headerData(RegisterModel::PaymentColumn, Qt::Horizontal).toString(), QStringLiteral("Charge"));
+    }
+
+    // The new row's empty cells read as the titles above them, also where a
+    // credit card or a loan titles its amounts "Charge" and "Payment", and
+    // when the account kind changes under rows already listed.
+    void newRowPlaceholdersReadAsTheColumnTitles_data()
+    {
+        QTest::addColumn<bool>("liability");
+        QTest::addColumn<bool>("setAfterRows");
+        QTest::addColumn<QString>("payment");
+        QTest::addColumn<QString>("deposit");
+        QTest::newRow("checking") << false << false << "Payment" << "Deposit";
+        QTest::newRow("credit card") << true << false << "Charge" << "Payment";
+        QTest::newRow("credit card, told after the rows") << true << true << "Charge" << "Payment";
+    }
+
+    void newRowPlaceholdersReadAsTheColumnTitles()
+    {
+        QFETCH(bool, liability);
+        QFETCH(bool, setAfterRows);
+        QFETCH(QString, payment);
+        QFETCH(QString, deposit);
+        RegisterModel model;
+        if (!setAfterRows)
+            model.setLiabilityAccount(liability);
+        model.setRows(sampleRows());
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        if (setAfterRows) {
+            model.setLiabilityAccount(liability);
+            QVERIFY(!changed.isEmpty());
+        }
+        const int row = model.newRowPosition();
+        QCOMPARE(model.index(row, RegisterModel::PaymentColumn).data().toString(), payment);
+        QCOMPARE(model.index(row, RegisterModel::DepositColumn).data().toString(), deposit);
+        for (int column = RegisterModel::CheckNumberColumn; column <= RegisterModel::ClearedColumn; ++column)
+            QCOMPARE(model.index(row, column).data().toString(), model.headerData(column, Qt::Horizontal).toString());
     }
 
     void newRowPlaceFollowsTheSort_data()

@@ -59,6 +59,8 @@
 #include <QDesktopServices>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -616,6 +618,53 @@ bool ownWriteStored(AppState *app, const QString &accountId, OwnWrite write, con
     return false;
 }
 
+// A click on a cell of the register, as a person clicks it.
+void clickRegisterCell(RegisterScreen *screen, int row, int column)
+{
+    RegisterTableView *table = screen->table();
+    const QModelIndex cell = screen->model()->index(row, column);
+    table->scrollTo(cell);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+    settleEvents();
+}
+
+// The account list's row of the account (-1 when none).
+int accountListRow(MainWindow *window, const QString &accountId)
+{
+    QListWidget *list = window->accountList();
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(Qt::UserRole).toString() == accountId)
+            return row;
+    }
+    return -1;
+}
+
+// The middle of the account's row in the account list, in its viewport.
+QPoint accountRowCenter(MainWindow *window, const QString &accountId)
+{
+    QListWidget *list = window->accountList();
+    return list->visualItemRect(list->item(accountListRow(window, accountId))).center();
+}
+
+// A click on the account's row in the account list.
+void clickAccount(MainWindow *window, const QString &accountId)
+{
+    QTest::mouseClick(window->accountList()->viewport(), Qt::LeftButton, {}, accountRowCenter(window, accountId));
+    settleEvents();
+}
+
+// A click posted, not sent: clicks posted one after another are handled in
+// the same pass of the event loop, as a loaded machine hands them over.
+void postClick(QWidget *widget, const QPoint &at)
+{
+    const QPointF local(at);
+    const QPointF global(widget->mapToGlobal(at));
+    QCoreApplication::postEvent(widget,
+        new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+        new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Listing)
@@ -1133,6 +1182,193 @@ private Q_SLOTS:
         QVERIFY(settleRegister(*screen));
         const QString difference = differenceFromStore(h.app(), window, 1);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Clear Sample Data with the register's table focused, the cursor on
+    // the new row, shows the welcome page: the hidden register opens no
+    // cell and lets its account go, so rows written meanwhile (a sync page,
+    // an import) show once the account is clicked again.
+    void clearingSampleDataWithTheTableFocusedLeavesNoReadBehind_data()
+    {
+        QTest::addColumn<bool>("big");
+        QTest::newRow("small account") << false;
+        QTest::newRow("big account") << true;
+    }
+
+    void clearingSampleDataWithTheTableFocusedLeavesNoReadBehind()
+    {
+        QFETCH(bool, big);
+        EnvironmentOverride developer("TALLYRA_DEV", "1");
+        WindowHarness h;
+        AppFixture &f = h.fixture();
+        const std::optional<SmallAndBig> accounts = addSmallAndBig(f);
+        QVERIFY(accounts);
+        const Account account = big ? accounts->big : accounts->small;
+        MainWindow *window = h.open();
+        RegisterScreen *screen = window->registerScreen();
+        window->loadSampleData();
+        QVERIFY(settleRegister(*screen));
+        clickAccount(window, account.id);
+        QVERIFY(settleRegister(*screen));
+        clickRegisterCell(screen, screen->model()->newRowPosition(), RegisterModel::BalanceColumn);
+        QCOMPARE(QApplication::focusWidget(), screen->table());
+        QVERIFY(!screen->table()->isEditing());
+
+        h.press(Qt::Key_H, Qt::AltModifier);
+        QVERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        h.press(Qt::Key_C);
+        QCOMPARE(h.statusMessage(), QStringLiteral("Sample data cleared"));
+        QCOMPARE(h.page(), window->welcomeScreen());
+        QVERIFY(!screen->table()->isEditing());
+
+        const Transaction listed = f.liveTransactions(account.id).last();
+        QVERIFY(changeElsewhere(f, account.id, Elsewhere::Pulled, listed, 1));
+        QVERIFY(changeElsewhere(f, account.id, Elsewhere::Imported, listed, 2));
+        h.settle();
+        clickAccount(window, account.id);
+        QVERIFY(settleRegister(*screen));
+        QCOMPARE(h.page(), screen);
+        const QString difference = differenceFromStore(h.app(), window, accountListRow(window, account.id));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Signing out from the menu with the register's table focused shows the
+    // welcome page: the hidden register opens no cell, and signing in again
+    // shows the account as stored, a row written meanwhile included.
+    void signingOutAndInWithTheTableFocusedLeavesNoReadBehind()
+    {
+        OnlineWindow f;
+        QVERIFY(f.start());
+        Account account;
+        account.id = QStringLiteral("acct-1");
+        account.name = QStringLiteral("Checking");
+        account.createdAt = QDateTime::currentDateTimeUtc();
+        account.updatedAt = account.createdAt;
+        QVERIFY(f.state->accountRepository()->insert(account));
+        for (int day = 1; day <= 4; ++day) {
+            Transaction row = localTransaction(account.id);
+            row.date = QDate(2024, 2, day);
+            row.payee = QStringLiteral("Shop %1").arg(day);
+            row.amount = -150 * day;
+            QVERIFY(f.state->transactionRepository()->insert(row));
+        }
+        f.window = std::make_unique<MainWindow>(f.state.get());
+        MainWindow *window = f.window.get();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        f.signIn();
+        RegisterScreen *screen = window->registerScreen();
+        QVERIFY(settleRegister(*screen));
+        QCOMPARE(window->pageStack()->currentWidget(), screen);
+        clickRegisterCell(screen, screen->model()->newRowPosition(), RegisterModel::BalanceColumn);
+        QCOMPARE(QApplication::focusWidget(), screen->table());
+
+        QSignalSpy signedOut(f.state->onlineClient()->authClient(), &LumoAccount::AuthClient::logoutCompleted);
+        pressKey(window, Qt::Key_F, Qt::AltModifier);
+        QVERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        pressKey(window, Qt::Key_O);
+        QTRY_COMPARE(signedOut.count(), 1);
+        WindowHarness::settle();
+        QCOMPARE(window->pageStack()->currentWidget(), window->welcomeScreen());
+        QVERIFY(!screen->table()->isEditing());
+
+        QVERIFY(f.state->transactionRepository()->insert(localTransaction(account.id)));
+        WindowHarness::settle();
+        f.signIn();
+        QVERIFY(settleRegister(*screen));
+        QCOMPARE(window->pageStack()->currentWidget(), screen);
+        const QString difference = differenceFromStore(f.state.get(), window, 0);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // A cell is open and holds back the read a sync page asked for; a click
+    // on a column header and a click on another row or account are handled
+    // in the same pass of the event loop. The cell closes, and the read it
+    // held is made: the register shows what is stored.
+    void aHeaderClickAndAMoveInOnePassLeaveNoReadBehind_data()
+    {
+        QTest::addColumn<bool>("toAccount");
+        QTest::newRow("another row") << false;
+        QTest::newRow("another account") << true;
+    }
+
+    void aHeaderClickAndAMoveInOnePassLeaveNoReadBehind()
+    {
+        QFETCH(bool, toAccount);
+        WindowHarness h;
+        AppFixture &f = h.fixture();
+        const Account alpha = f.addAccount(QStringLiteral("Alpha"));
+        const Account beta = f.addAccount(QStringLiteral("Beta"), AccountType::Checking, Currency::USD, 0, 1);
+        for (int day = 1; day <= 5; ++day) {
+            f.addTransaction(alpha.id, QDate(2024, 2, day), QStringLiteral("Alpha %1").arg(day), -100 * day);
+            f.addTransaction(beta.id, QDate(2024, 3, day), QStringLiteral("Beta %1").arg(day), 250 * day);
+        }
+        MainWindow *window = h.open();
+        RegisterScreen *screen = window->registerScreen();
+        RegisterModel *model = screen->model();
+        clickAccount(window, alpha.id);
+        QVERIFY(settleRegister(*screen));
+        const QList<Transaction> listed = listedRows(*model);
+        QVERIFY(listed.size() >= 3);
+        clickRegisterCell(screen, model->viewRowOfTransaction(listed.at(2).id), RegisterModel::PayeeColumn);
+        QVERIFY(screen->table()->openEditor());
+        typeWhereTheFocusIs(window, QStringLiteral("Zed"));
+        if (QApplication::activePopupWidget())
+            h.press(Qt::Key_Escape);
+        QVERIFY(changeElsewhere(f, alpha.id, Elsewhere::Pulled, listed.at(0), 1));
+        h.settle();
+        QVERIFY(screen->table()->openEditor());
+
+        QHeaderView *header = screen->table()->horizontalHeader();
+        postClick(header->viewport(),
+            QPoint(header->sectionViewportPosition(RegisterModel::PayeeColumn) + 10, header->height() / 2));
+        if (toAccount) {
+            postClick(window->accountList()->viewport(), accountRowCenter(window, beta.id));
+        } else {
+            // A cell that opens no editor: nothing holds the read after it.
+            const QModelIndex newRow = model->index(model->newRowPosition(), RegisterModel::BalanceColumn);
+            postClick(screen->table()->viewport(), screen->table()->visualRect(newRow).center());
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(settleRegister(*screen));
+        QCOMPARE(model->sortColumn(), int(RegisterModel::PayeeColumn));
+        const Account shown = toAccount ? beta : alpha;
+        QCOMPARE(screen->accountId(), shown.id);
+        QVERIFY(!screen->table()->isEditing());
+        const QString difference = differenceFromStore(h.app(), window, accountListRow(window, shown.id));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // A cell is open and holds back the read a sync page asked for; the
+    // account shown is clicked in the list again. The account is read, and
+    // what was typed stays in its row, to be saved.
+    void clickingTheShownAccountAgainReadsIt()
+    {
+        WindowHarness h;
+        AppFixture &f = h.fixture();
+        const Account account = f.addAccount(QStringLiteral("Checking"));
+        for (int day = 1; day <= 4; ++day)
+            f.addTransaction(account.id, QDate(2024, 2, day), QStringLiteral("Shop %1").arg(day), -100 * day);
+        MainWindow *window = h.open();
+        RegisterScreen *screen = window->registerScreen();
+        RegisterModel *model = screen->model();
+        clickAccount(window, account.id);
+        QVERIFY(settleRegister(*screen));
+        const Transaction edited = listedRows(*model).at(1);
+        clickRegisterCell(screen, model->viewRowOfTransaction(edited.id), RegisterModel::MemoColumn);
+        QVERIFY(screen->table()->openEditor());
+        typeWhereTheFocusIs(window, QStringLiteral("Typed memo"));
+        QVERIFY(changeElsewhere(f, account.id, Elsewhere::Pulled, edited, 1));
+        h.settle();
+
+        clickAccount(window, account.id);
+        QVERIFY(settleRegister(*screen));
+        const QString difference = differenceFromStore(h.app(), window, 0);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(model->editingRow(), model->viewRowOfTransaction(edited.id));
+        h.press(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(h.app()->transactionRepository()->findById(edited.id)->memo, QStringLiteral("Typed memo"));
     }
 
     void automaticPostingPostsDueRulesAndReloadsTheRegister()

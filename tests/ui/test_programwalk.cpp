@@ -521,7 +521,10 @@ private Q_SLOTS:
         tabs->setCurrentIndex(ReportsScreen::PayeeSummaryTab);
         settleEvents();
         m_fileDialogs.savePath = m_files.filePath(QStringLiteral("payees.csv"));
-        reports->findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
+        // The button takes clicks once the tab's figures, read on a thread, are in.
+        auto *exportButton = reports->findChild<QPushButton *>(QStringLiteral("exportButton"));
+        QTRY_VERIFY(exportButton->isEnabled());
+        exportButton->click();
         QFile exported(m_fileDialogs.savePath);
         QVERIFY(exported.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(exported.readAll());
