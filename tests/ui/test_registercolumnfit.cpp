@@ -35,6 +35,14 @@ QSettings registerSettings()
     return QSettings(QStringLiteral("Lumora"), QStringLiteral("Tallyra"));
 }
 
+// No widths, sort or window size kept from an earlier window.
+void clearWindowSettings()
+{
+    QSettings settings = registerSettings();
+    settings.remove(QStringLiteral("register"));
+    settings.remove(QStringLiteral("mainwindow"));
+}
+
 // Draws a column's cells as the register does and notes the rows whose
 // size it was asked for.
 class MeasuredRows : public QStyledItemDelegate
@@ -111,9 +119,8 @@ private Q_SLOTS:
     void windowFitsOnlyWidthsTheUserDidNotSet()
     {
         QFETCH(bool, payeeStored);
+        clearWindowSettings();
         QSettings settings = registerSettings();
-        settings.remove(QStringLiteral("register"));
-        settings.remove(QStringLiteral("mainwindow"));
         if (payeeStored)
             settings.setValue(QStringLiteral("register/colWidth/2"), 400);
         FakePrompts prompts;
@@ -150,9 +157,7 @@ private Q_SLOTS:
     // when it grows again, Payee taking whatever is left over.
     void fittedWidthsGrowBackWithTheWindow()
     {
-        QSettings settings = registerSettings();
-        settings.remove(QStringLiteral("register"));
-        settings.remove(QStringLiteral("mainwindow"));
+        clearWindowSettings();
         FakePrompts prompts;
         AppFixture fixture;
         fixture.addAccount(QStringLiteral("Checking"));
@@ -200,9 +205,7 @@ private Q_SLOTS:
     // its wide payment cannot widen the column.
     void firstShowMeasuresOnlyTheRowsOnScreen()
     {
-        QSettings settings = registerSettings();
-        settings.remove(QStringLiteral("register"));
-        settings.remove(QStringLiteral("mainwindow"));
+        clearWindowSettings();
         FakePrompts prompts;
         AppFixture fixture;
         const Account account = fixture.addAccount(QStringLiteral("Checking"));
