@@ -2,11 +2,14 @@
 // 100k-transaction account has painted its first rows, in a database of 20
 // accounts and 1M transactions, against the raw SELECT of that register plus
 // the raw balance sums of the 20 accounts. The release-notes fetch and the
-// update check are left out. Then the first start after an upgrade of that
-// database: from the start until its first window (the migration's progress)
-// has painted. Each start runs in a fresh process of this
-// program, since a process holds one application object.
+// update check are left out. Then the same start in the register books at a
+// million transactions, shown last on their biggest account, against the
+// same start with the register's column fit left out. Then the first start
+// after an upgrade of the first database: from the start until its first
+// window (the migration's progress) has painted. Each start runs in a fresh
+// process of this program, since a process holds one application object.
 
+#include "benchbooks.h"
 #include "benchtransactions.h"
 #include "benchutil.h"
 
@@ -15,6 +18,7 @@
 #include "register/registerscreen.h"
 #include "register/registertableview.h"
 #include "ui/mainwindow.h"
+#include "ui/registercolumnfit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,7 +37,9 @@ constexpr int kAccounts = 20;
 constexpr int kRegisterRows = 100000;
 constexpr int kTotalRows = 1000000;
 constexpr int kMeasuredStarts = 5;
+constexpr int kBooksBiggest = 500000;
 const char kChildFlag[] = "--start-once";
+const char kWithoutColumnFitFlag[] = "--start-once-without-column-fit";
 const char kFirstPaintFlag[] = "--first-paint";
 
 // Ends the event loop once the register viewport has painted with rows in it.
@@ -73,10 +79,11 @@ private:
     double m_elapsedMs = -1;
 };
 
-int startOnce(int argc, char *argv[])
+int startOnce(int argc, char *argv[], bool columnFit)
 {
     Application application(argc, argv);
     Application::setBackgroundChecksEnabled(false);
+    RegisterColumnFit::setEnabled(columnFit);
     QElapsedTimer clock;
     FirstRowsWatcher watcher(&application, &clock);
     application.installEventFilter(&watcher);
@@ -152,6 +159,18 @@ void createData(const QString &path, QString *registerAccountId)
     *registerAccountId = accounts[0].id;
 }
 
+// The register books, the window to open on their biggest account as if it
+// was shown last.
+void createBooksShownOnBiggest(const QString &path)
+{
+    const QList<Account> accounts = createBooks(path, kBooksBiggest);
+    RawDb raw(path);
+    raw.exec(QStringLiteral("UPDATE preferences SET value = '%1' WHERE key = 'lastViewedAccountId'")
+                 .arg(accounts[0].id)
+                 .toUtf8()
+                 .constData());
+}
+
 // The raw SELECT of the register plus the raw balance sums of every account.
 class RawBaseline
 {
@@ -211,12 +230,41 @@ double measuredStart(const QString &program, const QTemporaryDir &dir, const cha
     return ok ? ms : -1;
 }
 
+// The median starts with and without the column fit, taking turns so both
+// meet the same machine; false when a start failed.
+bool measureColumnFitStarts(const QString &program, double *withFitMs, double *withoutFitMs)
+{
+    QTemporaryDir dir;
+    createBooksShownOnBiggest(dir.filePath(QStringLiteral("tallyra.db")));
+    if (measuredStart(program, dir) < 0)
+        return false;
+    std::vector<double> withFit;
+    std::vector<double> withoutFit;
+    for (int run = 0; run < kMeasuredStarts; ++run) {
+        // Each goes first in turn: a start can warm the caches for the next.
+        if (run % 2 == 0)
+            withFit.push_back(measuredStart(program, dir));
+        withoutFit.push_back(measuredStart(program, dir, kWithoutColumnFitFlag));
+        if (run % 2 == 1)
+            withFit.push_back(measuredStart(program, dir));
+        if (withFit.back() < 0 || withoutFit.back() < 0)
+            return false;
+    }
+    std::sort(withFit.begin(), withFit.end());
+    std::sort(withoutFit.begin(), withoutFit.end());
+    *withFitMs = withFit[withFit.size() / 2];
+    *withoutFitMs = withoutFit[withoutFit.size() / 2];
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], kChildFlag) == 0)
-        return startOnce(argc, argv);
+        return startOnce(argc, argv, true);
+    if (argc > 1 && qstrcmp(argv[1], kWithoutColumnFitFlag) == 0)
+        return startOnce(argc, argv, false);
     if (argc > 1 && qstrcmp(argv[1], kFirstPaintFlag) == 0)
         return paintOnce(argc, argv);
 
@@ -253,6 +301,16 @@ int main(int argc, char *argv[])
     printRatio("startup_to_first_register_rows_1M_vs_raw", startMs, rawMs, 2.5);
     printMs("startup_to_first_register_rows_1M", startMs);
     printMs("raw_register_select_and_20_balances", rawMs);
+
+    double withFitMs = 0;
+    double withoutFitMs = 0;
+    if (!measureColumnFitStarts(program, &withFitMs, &withoutFitMs)) {
+        std::fprintf(stderr, "a start of the register books failed\n");
+        return 1;
+    }
+    printRatio("startup_to_first_register_rows_1m_books_vs_no_column_fit", withFitMs, withoutFitMs, 1.2);
+    printMs("startup_to_first_register_rows_1m_books", withFitMs);
+    printMs("startup_to_first_register_rows_1m_books_no_column_fit", withoutFitMs);
 
     // The first start after an upgrade: the update of a million rows runs
     // while its progress window shows.

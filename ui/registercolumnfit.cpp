@@ -21,6 +21,24 @@ QString widthKey(int column)
     return QStringLiteral("register/colWidth/%1").arg(column);
 }
 
+bool &fitEnabled()
+{
+    static bool enabled = true;
+    return enabled;
+}
+
+// The option the table draws its cells with, which Qt hands to subclasses only.
+class ViewItemOption : public QTableView
+{
+public:
+    static QStyleOptionViewItem of(const QTableView *table)
+    {
+        QStyleOptionViewItem option;
+        (table->*(&ViewItemOption::initViewItemOption))(&option);
+        return option;
+    }
+};
+
 } // namespace
 
 RegisterColumnFit::RegisterColumnFit(QTableView *table, QObject *parent)
@@ -28,8 +46,8 @@ RegisterColumnFit::RegisterColumnFit(QTableView *table, QObject *parent)
     , m_table(table)
 {
     m_table->viewport()->installEventFilter(this);
-    // What the rows on screen show decides a column's content width: by
-    // default Qt would measure a thousand rows on every fit.
+    // A double click on a column's edge sizes it to the rows on screen, not
+    // to a thousand rows.
     m_table->horizontalHeader()->setResizeContentsPrecision(0);
     // A reset of the layout brings the defaults back; fit them again.
     connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
@@ -101,6 +119,11 @@ QList<int> RegisterColumnFit::filledWidths(const QList<int> &widths, const QList
     return result;
 }
 
+void RegisterColumnFit::setEnabled(bool enabled)
+{
+    fitEnabled() = enabled;
+}
+
 bool RegisterColumnFit::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
@@ -111,7 +134,7 @@ bool RegisterColumnFit::eventFilter(QObject *watched, QEvent *event)
 void RegisterColumnFit::fit()
 {
     const int available = m_table->viewport()->width();
-    if (m_fitting || available < 1 || !m_table->model())
+    if (m_fitting || available < 1 || !m_table->model() || !fitEnabled())
         return;
     QHeaderView *header = m_table->horizontalHeader();
     const int count = header->count();
@@ -285,8 +308,35 @@ int RegisterColumnFit::contentWidth(int column) const
         break;
     }
     if (m_table->isVisible())
-        width = qMax(width, static_cast<const QAbstractItemView *>(m_table)->sizeHintForColumn(column));
+        width = qMax(width, widestOnScreen(column));
     return width;
+}
+
+int RegisterColumnFit::widestOnScreen(int column) const
+{
+    // Qt's own measure takes every row while the table has not placed its
+    // rows yet (at its first show), which grows with the account.
+    const QAbstractItemModel *model = m_table->model();
+    const int rows = model->rowCount();
+    const int rowHeight = qMax(1, m_table->verticalHeader()->defaultSectionSize());
+    // The viewport never holds more than its window, laid out or not.
+    const int height = qMin(m_table->viewport()->height(), m_table->window()->height());
+    const int rowsOnScreen = height / rowHeight + 2;
+    int first = m_table->rowAt(0);
+    // Not placed yet, the table stands past its end, where it settles on
+    // its last rows.
+    if (first < 0)
+        first = qMax(0, rows - rowsOnScreen);
+    const int last = qMin(rows, first + rowsOnScreen);
+    const QStyleOptionViewItem option = ViewItemOption::of(m_table);
+    int widest = 0;
+    for (int row = first; row < last; ++row) {
+        if (m_table->isRowHidden(row))
+            continue;
+        const QModelIndex index = model->index(row, column);
+        widest = qMax(widest, m_table->itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    return m_table->showGrid() ? widest + 1 : widest;
 }
 
 int RegisterColumnFit::textWidth(const QString &text) const

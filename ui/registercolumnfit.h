@@ -35,6 +35,9 @@ public:
     // the rows are sorted by it) and its placeholder text.
     int minimumWidth(int column) const;
 
+    // Benchmarks weigh a start against the same start without any fit.
+    static void setEnabled(bool enabled);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public Q_SLOTS:
@@ -46,6 +49,8 @@ private:
         const QList<int> &contentSized);
     // What a column of dates, numbers or amounts needs for its content.
     int contentWidth(int column) const;
+    // The widest cell of the column among the rows on screen.
+    int widestOnScreen(int column) const;
     // The least a text column, the check number or the mark keeps when
     // nothing else is left to give.
     int narrowestWidth(int column) const;

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -32,6 +34,42 @@ QSettings registerSettings()
 {
     return QSettings(QStringLiteral("Lumora"), QStringLiteral("Tallyra"));
 }
+
+// No widths, sort or window size kept from an earlier window.
+void clearWindowSettings()
+{
+    QSettings settings = registerSettings();
+    settings.remove(QStringLiteral("register"));
+    settings.remove(QStringLiteral("mainwindow"));
+}
+
+// Draws a column's cells as the register does and notes the rows whose
+// size it was asked for.
+class MeasuredRows : public QStyledItemDelegate
+{
+public:
+    MeasuredRows(QAbstractItemDelegate *cells, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_cells(cells)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        rows.insert(index.row());
+        return m_cells->sizeHint(option, index);
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        m_cells->paint(painter, option, index);
+    }
+
+    mutable QSet<int> rows;
+
+private:
+    QAbstractItemDelegate *m_cells;
+};
 
 } // namespace
 
@@ -81,9 +119,8 @@ private Q_SLOTS:
     void windowFitsOnlyWidthsTheUserDidNotSet()
     {
         QFETCH(bool, payeeStored);
+        clearWindowSettings();
         QSettings settings = registerSettings();
-        settings.remove(QStringLiteral("register"));
-        settings.remove(QStringLiteral("mainwindow"));
         if (payeeStored)
             settings.setValue(QStringLiteral("register/colWidth/2"), 400);
         FakePrompts prompts;
@@ -120,9 +157,7 @@ private Q_SLOTS:
     // when it grows again, Payee taking whatever is left over.
     void fittedWidthsGrowBackWithTheWindow()
     {
-        QSettings settings = registerSettings();
-        settings.remove(QStringLiteral("register"));
-        settings.remove(QStringLiteral("mainwindow"));
+        clearWindowSettings();
         FakePrompts prompts;
         AppFixture fixture;
         fixture.addAccount(QStringLiteral("Checking"));
@@ -162,6 +197,37 @@ private Q_SLOTS:
                          qPrintable(QString::number(width)));
         }
         QVERIFY(!registerSettings().contains(QStringLiteral("register/colWidth/2")));
+    }
+
+    // From the window's first show on, a column's content is measured on
+    // the rows on screen only, however long the account: the oldest row,
+    // far above the newest ones the window shows, is never measured, and
+    // its wide payment cannot widen the column.
+    void firstShowMeasuresOnlyTheRowsOnScreen()
+    {
+        clearWindowSettings();
+        FakePrompts prompts;
+        AppFixture fixture;
+        const Account account = fixture.addAccount(QStringLiteral("Checking"));
+        const QDate first(2024, 1, 1);
+        fixture.addTransaction(account.id, first, QStringLiteral("Far out of view"), -99999999999);
+        for (int day = 1; day < 250; ++day)
+            fixture.addTransaction(account.id, first.addDays(day), QStringLiteral("Grocery"), -1250);
+        MainWindow window(fixture.app());
+        RegisterTableView *table = window.registerScreen()->table();
+        auto *measured = new MeasuredRows(table->itemDelegate(), table);
+        table->setItemDelegateForColumn(RegisterModel::PaymentColumn, measured);
+        window.resize(1280, 900);
+        window.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+
+        const int rows = table->model()->rowCount();
+        QVERIFY(rows > 250);
+        QVERIFY(!measured->rows.isEmpty());
+        const int rowsInWindow = window.height() / table->verticalHeader()->defaultSectionSize() + 2;
+        for (int row : std::as_const(measured->rows))
+            QVERIFY2(row >= rows - rowsInWindow, qPrintable(QStringLiteral("row %1 of %2 measured").arg(row).arg(rows)));
     }
 };
 
