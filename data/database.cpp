@@ -227,7 +227,7 @@ constexpr int kCheckpointFrames = 1000;
 // taken again until the index reads the same before and after.
 constexpr int kLookAttempts = 50;
 // How many copied pages a look compares at most, the last copied first.
-constexpr qsizetype kPagesCompared = 4096;
+constexpr qsizetype kPagesCompared = 1024;
 
 } // namespace
 
