@@ -227,7 +227,7 @@ constexpr int kCheckpointFrames = 1000;
 // taken again until the index reads the same before and after.
 constexpr int kLookAttempts = 50;
 // How many copied pages a look compares at most, the last copied first.
-constexpr qsizetype kPagesCompared = 4096;
+constexpr qsizetype kPagesCompared = 1024;
 
 } // namespace
 
@@ -261,6 +261,8 @@ struct Database::FileRecord
     QByteArray headerOnceCopied;
     std::optional<WalIndex> index;
     QList<quint32> pageOneFrames;
+    // Pages found copied into the file, by number: a digest of each.
+    QHash<quint32, size_t> pageDigests;
     // The stamps the file and its log had then: while they and the index
     // hold, nothing was written since.
     FileStamp stamp;
@@ -366,8 +368,10 @@ struct Database::FileRecord
         // The header is no fingerprint (two files made by the same steps
         // share it): once the file was written, the pages copied into it
         // must be the log's.
-        if (written && !trusted && fileStamp != stamp)
-            written = pagesAreCopies(files, now);
+        QHash<quint32, size_t> digests;
+        const bool looked = written && !trusted && fileStamp != stamp;
+        if (looked)
+            written = pagesAreCopies(files, now, sameLog, digests);
         if (!written && !trusted)
             return sameLog ? HeldState::Replaced : HeldState::Uncertain;
 
@@ -375,38 +379,54 @@ struct Database::FileRecord
         headerOnceCopied = frames.isEmpty() ? found : files.pageOneHeader(now, frames.last());
         index = now;
         pageOneFrames = frames;
+        if (looked)
+            pageDigests = digests;
         stamp = fileStamp;
         logStamp = newLogStamp;
         return HeldState::Intact;
     }
 
     // Every page whose last frame the index counts copied is that frame in
-    // the file. Looked at from the last copied frame back.
-    static bool pagesAreCopies(const WalFiles &files, const WalIndex &now)
+    // the file, looked at from the last copied frame back. Pages the last
+    // looks found copied, and that no frame of this log may have copied
+    // since, are as they were then: a copy put back that still has the same
+    // page 1 lacks them. `digests` gets what this look found.
+    bool pagesAreCopies(const WalFiles &files, const WalIndex &now, bool sameLog, QHash<quint32, size_t> &digests)
     {
-        QSet<quint32> seen;
-        for (quint32 frame = now.frames; frame > now.backfilled; --frame) {
+        const auto digestOf = [](const QByteArray &page) { return qHashBits(page.constData(), size_t(page.size())); };
+        QHash<quint32, quint32> lastFrames;
+        for (quint32 frame = now.frames; frame >= 1; --frame) {
             const quint32 page = files.pageOfFrame(frame);
             if (page == 0)
                 return false;
-            seen.insert(page);
+            if (!lastFrames.contains(page))
+                lastFrames.insert(page, frame);
         }
-        qsizetype compared = 0;
-        for (quint32 frame = now.backfilled; frame >= 1 && compared < kPagesCompared; --frame) {
+        for (quint32 frame = now.backfilled; frame >= 1 && digests.size() < kPagesCompared; --frame) {
             const quint32 page = files.pageOfFrame(frame);
-            if (page == 0)
-                return false;
-            if (seen.contains(page))
-                continue;
-            seen.insert(page);
             // Pages past the end of the database as it now stands are read
             // by no one.
-            if (page > now.pages)
+            if (lastFrames.value(page) != frame || page > now.pages || digests.contains(page))
                 continue;
-            ++compared;
             const QByteArray inFile = files.page(now, page);
-            if (!inFile.isEmpty() && inFile != files.framePage(now, frame))
+            if (inFile.isEmpty())
+                continue;
+            if (inFile != files.framePage(now, frame))
                 return false;
+            digests.insert(page, digestOf(inFile));
+        }
+        if (!sameLog)
+            return true;
+        for (auto it = pageDigests.cbegin(); it != pageDigests.cend(); ++it) {
+            if (lastFrames.contains(it.key()) || it.key() > now.pages)
+                continue;
+            const QByteArray inFile = files.page(now, it.key());
+            if (inFile.isEmpty())
+                continue;
+            if (digestOf(inFile) != it.value())
+                return false;
+            if (digests.size() < kPagesCompared)
+                digests.insert(it.key(), it.value());
         }
         return true;
     }

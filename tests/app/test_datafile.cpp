@@ -230,6 +230,9 @@ enum class OutsideAct {
     TruncateCheckpoint,    // ... (TRUNCATE)
     OwnCopyPutBack,        // cp tallyra.db ../copy; ...; cp ../copy tallyra.db
     OwnCopyPutBackWithLog, // the same with tallyra.db-wal
+    // Taken after the program last copied its log into the file, put back
+    // after it copied edits that left page 1 as it was.
+    OwnCopySamePageOne,
     OtherCopiedOver,       // cp ../other.db tallyra.db
     OtherMovedOver,        // mv ../other.db tallyra.db
     Removed,               // rm tallyra.db*
@@ -427,6 +430,7 @@ private Q_SLOTS:
             {"sqlite3 checkpoint TRUNCATE", OutsideAct::TruncateCheckpoint},
             {"its own copy put back", OutsideAct::OwnCopyPutBack},
             {"its own copy put back with its log", OutsideAct::OwnCopyPutBackWithLog},
+            {"its own copy with the same page 1 put back", OutsideAct::OwnCopySamePageOne},
             {"another copied over it", OutsideAct::OtherCopiedOver},
             {"another moved over it", OutsideAct::OtherMovedOver},
             {"removed", OutsideAct::Removed},
@@ -500,6 +504,26 @@ private Q_SLOTS:
             QVERIFY(import.commit());
             saved += imported;
         }
+        if (act == OutsideAct::OwnCopySamePageOne) {
+            // Wide settings, then the same settings edited in place, each
+            // enough for the program to copy them into the file; the edits
+            // leave the file's page 1 as it was.
+            const auto write = [database](const QString &sql) {
+                SqlTransaction transaction(database);
+                QSqlQuery query(*database->db());
+                return query.exec(sql) && transaction.commit();
+            };
+            QVERIFY(write(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                         "WHERE i < 1100) INSERT INTO preferences SELECT 'wide ' || i, "
+                                         "printf('%.4000c', 'a') FROM n")));
+            QVERIFY(copyFile(path, copyPath));
+            QVERIFY(write(QStringLiteral("UPDATE preferences SET value = replace(value, 'a', 'b') "
+                                         "WHERE key LIKE 'wide %'")));
+            QVERIFY(runShell(QStringLiteral("cmp"), {QStringLiteral("-n"), QStringLiteral("100"), path, copyPath}));
+            QVERIFY(!runShell(QStringLiteral("cmp"), {QStringLiteral("-s"), path, copyPath}));
+        }
+        const QStringList sameHeaderCopy =
+            act == OutsideAct::OwnCopySamePageOne ? contentsOfCopy(copyPath, false) : QStringList();
 
         for (int row = 0; row < 3; ++row)
             QVERIFY(save(QStringLiteral("Typed %1").arg(row)));
@@ -545,6 +569,9 @@ private Q_SLOTS:
             QVERIFY(copyFile(copyPath, path));
             QVERIFY(copyFile(copyPath + QStringLiteral("-wal"), log));
             break;
+        case OutsideAct::OwnCopySamePageOne:
+            QVERIFY(copyFile(copyPath, path));
+            break;
         case OutsideAct::OtherCopiedOver:
             QVERIFY(copyFile(otherPath, path));
             break;
@@ -558,7 +585,8 @@ private Q_SLOTS:
 
         const bool replaced = act >= OutsideAct::OwnCopyPutBack;
         // The program's log, when the file at the path is not its own.
-        const bool logSetAside = act == OutsideAct::OwnCopyPutBack || act == OutsideAct::OtherCopiedOver;
+        const bool logSetAside = act == OutsideAct::OwnCopyPutBack || act == OutsideAct::OwnCopySamePageOne
+                                 || act == OutsideAct::OtherCopiedOver;
         if (next == NextStep::Save) {
             QCOMPARE(save(QStringLiteral("After")), !replaced);
             if (replaced) {
@@ -587,7 +615,8 @@ private Q_SLOTS:
             for (const char *suffix : {"", "-wal", "-shm"})
                 QVERIFY(!QFileInfo::exists(path + QLatin1String(suffix)));
         } else {
-            QCOMPARE(contents(path), ownCopy ? copy : other);
+            QCOMPARE(contents(path),
+                ownCopy ? copy : (act == OutsideAct::OwnCopySamePageOne ? sameHeaderCopy : other));
         }
     }
 
