@@ -798,6 +798,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // A file put over the data file since the last save is told before the
+    // window goes, with where the program's own changes were kept.
+    if (!m_closingWithoutQuestions && !m_state->database()->checkHeldFile())
+        reportDataFileLost();
     QSettings settings = windowSettings();
     settings.setValue(QStringLiteral("mainwindow/geometry"), saveGeometry());
     if (m_splitter)
@@ -1201,6 +1205,8 @@ void MainWindow::reportAccountSaveFailure()
 
 void MainWindow::reportDataFileLost()
 {
+    if (std::exchange(m_dataFileLossTold, true))
+        return;
     const Database *database = m_state->database();
     const QString path = QDir::toNativeSeparators(database->heldFile().path);
     QString text = database->heldFileInDoubt()

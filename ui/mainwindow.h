@@ -188,6 +188,7 @@ private:
     QSet<QString> m_staleBalances;
     bool m_allBalancesStale = true;
     bool m_closingWithoutQuestions = false;
+    bool m_dataFileLossTold = false;
     int m_balancesMode = -1;
     QDate m_balancesDay;
 };

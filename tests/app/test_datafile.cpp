@@ -303,6 +303,21 @@ QString folderForPathOfLength(const QString &root, int bytes)
     return folder;
 }
 
+// The window's word on a data file that went, naming where the program's
+// own changes were kept when they were set aside.
+QString fileLostText(const QString &path, const QString &setAside)
+{
+    return plainTextMessage(QStringLiteral("The data file %1 was moved, replaced or removed while Tallyra was "
+                                           "running, so nothing more can be saved.%2\n\nQuit Tallyra and start "
+                                           "it again.")
+                                .arg(path,
+                                    setAside.isEmpty()
+                                        ? QString()
+                                        : QStringLiteral("\n\nTallyra's latest changes to that file are kept in "
+                                                         "%1.")
+                                              .arg(setAside)));
+}
+
 } // namespace
 
 class DataFileTest : public QObject
@@ -363,16 +378,7 @@ private Q_SLOTS:
         // beside it is set aside at once, and named.
         const QString setAside = program.state->database()->setAsideLog();
         QCOMPARE(!setAside.isEmpty(), change == DataFileChange::OtherCopiedOver);
-        QCOMPARE(boxes.texts.first(),
-            plainTextMessage(QStringLiteral("The data file %1 was moved, replaced or removed while Tallyra was "
-                                            "running, so nothing more can be saved.%2\n\nQuit Tallyra and start "
-                                            "it again.")
-                                 .arg(path,
-                                     setAside.isEmpty()
-                                         ? QString()
-                                         : QStringLiteral("\n\nTallyra's latest changes to that file are kept in "
-                                                          "%1.")
-                                               .arg(setAside))));
+        QCOMPARE(boxes.texts.first(), fileLostText(path, setAside));
 
         // The same row saved again, and another one: refused the same way,
         // and told only once.
@@ -405,6 +411,57 @@ private Q_SLOTS:
             QCOMPARE(payeesIn(away), QStringList{QStringLiteral("Before")});
         } else {
             QCOMPARE(contents(path), other);
+        }
+    }
+
+    // The file put over the data file, or moved away, after the last save
+    // and before Quit: the window says so as it closes, naming where the
+    // program's changes were kept, and the file at the path stays whole.
+    void quittingAfterTheDataFileWentTellsOnce_data()
+    {
+        QTest::addColumn<DataFileChange::Kind>("change");
+        QTest::newRow("moved away") << DataFileChange::MovedAway;
+        QTest::newRow("replaced, another copied over it") << DataFileChange::OtherCopiedOver;
+    }
+
+    void quittingAfterTheDataFileWentTellsOnce()
+    {
+        QFETCH(DataFileChange::Kind, change);
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("data"));
+        const QString path = folder + QStringLiteral("/tallyra.db");
+        const QString otherPath = root.filePath(QStringLiteral("other.db"));
+        QCOMPARE(makeOtherDatabase(otherPath), QString());
+        const QStringList other = contents(otherPath);
+
+        Program program(QFile::encodeName(folder));
+        QVERIFY(program.start(true));
+        const Account checking = program.addAccount(QStringLiteral("Checking"));
+        program.window->selectAccount(checking.id);
+        settleEvents();
+        typeRegisterTransaction(program.window.get(), program.window->registerScreen(), QStringLiteral("Before"),
+            QStringLiteral("12.00"));
+        QCOMPARE(program.listedPayees(), QStringList{QStringLiteral("Before")});
+
+        QVERIFY(DataFileChange::apply(change, QDir(root.path())));
+        MessageBoxAnswers boxes({QStringLiteral("OK")});
+        program.window->close();
+        QVERIFY(!program.window->isVisible());
+        QCOMPARE(boxes.texts.size(), 1);
+        const QString setAside = program.state->database()->setAsideLog();
+        QCOMPARE(!setAside.isEmpty(), change == DataFileChange::OtherCopiedOver);
+        QCOMPARE(boxes.texts.first(), fileLostText(path, setAside));
+        settleEvents();
+        QCOMPARE(boxes.texts.size(), 1);
+        program.end();
+
+        if (change == DataFileChange::MovedAway) {
+            const QStringList away = contents(root.filePath(QStringLiteral("away.db")));
+            QVERIFY(away.contains(QStringLiteral("integrity: ok")));
+            QCOMPARE(payeesIn(away), QStringList{QStringLiteral("Before")});
+        } else {
+            QCOMPARE(contents(path), other);
+            QCOMPARE(setAsideLogsIn(folder).size(), 1);
         }
     }
 
