@@ -170,6 +170,12 @@ QByteArray holdRead(Application &application, std::unique_ptr<Database> &reader)
                : "failed";
 }
 
+QByteArray releaseRead(std::unique_ptr<Database> &reader)
+{
+    reader.reset();
+    return "released";
+}
+
 // Key by key into the payee cell of the register's new row, as a person types.
 QByteArray typeIntoRegister(Application &application, const QString &text)
 {
@@ -237,10 +243,8 @@ void runCommand(Application &application, std::unique_ptr<Database> &reader, con
         say(writeSql(application, QString::fromUtf8(argument)));
     else if (command == "hold-read")
         say(holdRead(application, reader));
-    else if (command == "release-read") {
-        reader.reset();
-        say("released");
-    }
+    else if (command == "release-read")
+        say(releaseRead(reader));
     else if (command == "type")
         say(typeIntoRegister(application, QString::fromUtf8(argument)));
     else if (command == "dialog")
