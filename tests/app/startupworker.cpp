@@ -7,8 +7,23 @@
 //                                 quits when its standard input closes.
 //                                 Lines on its standard input, each answered
 //                                 with a line once done:
-//                                   add <n>    saves n transactions in an
-//                                              account of its own ("added")
+//                                   add <n> [memo width]
+//                                              saves n transactions one by
+//                                              one in an account of its own,
+//                                              numbered on from the last
+//                                              ("added")
+//                                   import <n> <memo width>
+//                                              the same in one transaction,
+//                                              as an import saves ("added")
+//                                   write <sql>
+//                                              runs SQL in a transaction of
+//                                              its own ("written")
+//                                   hold-read  begins a read on a reader of
+//                                              the data file, as a register
+//                                              or a report being read holds
+//                                              one ("holding")
+//                                   release-read
+//                                              ends it ("released")
 //                                   type <text> types into the register's
 //                                              new row, unsaved ("typed")
 //                                   dialog     opens the new-account dialog,
@@ -45,6 +60,7 @@
 #include "data/database.h"
 #include "data/preferencesrepository.h"
 #include "data/transactionrepository.h"
+#include "register/registerloader.h"
 #include "register/registermodel.h"
 #include "register/registerscreen.h"
 #include "register/registertableview.h"
@@ -57,12 +73,14 @@
 #include <QMetaEnum>
 #include <QProcess>
 #include <QSocketNotifier>
+#include <QSqlQuery>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include <cstdio>
 #include <cstring>
@@ -98,23 +116,64 @@ bool ensureAccount(Application &application)
     return true;
 }
 
-QByteArray addTransactions(Application &application, int count)
+QByteArray addTransactions(Application &application, int count, int memoWidth, bool asImport)
 {
+    static int added = 0;
     if (!ensureAccount(application))
         return "failed";
+    Database *database = application.appState()->database();
+    std::optional<SqlTransaction> import;
+    if (asImport)
+        import.emplace(database);
     for (int n = 0; n < count; ++n) {
         Transaction transaction;
-        transaction.id = QStringLiteral("saved-%1").arg(n);
+        transaction.id = QStringLiteral("saved-%1").arg(added);
         transaction.accountId = kAccountId;
         transaction.date = QDate(2024, 5, 1);
-        transaction.payee = QStringLiteral("Saved %1").arg(n);
-        transaction.amount = -100 - n;
+        transaction.payee = QStringLiteral("Saved %1").arg(added);
+        transaction.memo = QString(memoWidth, QLatin1Char('m'));
+        transaction.amount = -100 - added;
         transaction.createdAt = QDateTime::currentDateTimeUtc();
         transaction.updatedAt = transaction.createdAt;
         if (!application.appState()->transactionRepository()->insert(transaction))
             return "failed";
+        ++added;
     }
+    if (import && !import->commit())
+        return "failed";
+    // Answered once the register shows the rows: no read of the window's
+    // runs on while the tests act on the file.
+    QCoreApplication::processEvents();
+    RegisterLoader *loader = application.mainWindow()->registerScreen()->loader();
+    if (!QTest::qWaitFor([loader] { return !loader->isReading(); }))
+        return "still reading";
     return "added";
+}
+
+QByteArray writeSql(Application &application, const QString &sql)
+{
+    Database *database = application.appState()->database();
+    SqlTransaction transaction(database);
+    QSqlQuery query(*database->db());
+    return query.exec(sql) && transaction.commit() ? "written" : "failed";
+}
+
+QByteArray holdRead(Application &application, std::unique_ptr<Database> &reader)
+{
+    reader = std::make_unique<Database>();
+    if (!reader->openHeld(application.appState()->database()->heldFile()))
+        return "failed";
+    QSqlQuery read(*reader->db());
+    return read.exec(QStringLiteral("BEGIN")) && read.exec(QStringLiteral("SELECT COUNT(*) FROM transactions"))
+                   && read.next()
+               ? "holding"
+               : "failed";
+}
+
+QByteArray releaseRead(std::unique_ptr<Database> &reader)
+{
+    reader.reset();
+    return "released";
 }
 
 // Key by key into the payee cell of the register's new row, as a person types.
@@ -172,13 +231,20 @@ QByteArray chooseDarkTheme(Application &application)
     return application.appState()->preferencesRepository()->hasUnsavedSettings() ? "kept back" : "saved";
 }
 
-void runCommand(Application &application, const QByteArray &line)
+void runCommand(Application &application, std::unique_ptr<Database> &reader, const QByteArray &line)
 {
     const qsizetype space = line.indexOf(' ');
     const QByteArray command = space < 0 ? line : line.left(space);
     const QByteArray argument = space < 0 ? QByteArray() : line.mid(space + 1);
-    if (command == "add")
-        say(addTransactions(application, argument.toInt()));
+    const QList<QByteArray> numbers = argument.split(' ');
+    if (command == "add" || command == "import")
+        say(addTransactions(application, numbers.value(0).toInt(), numbers.value(1).toInt(), command == "import"));
+    else if (command == "write")
+        say(writeSql(application, QString::fromUtf8(argument)));
+    else if (command == "hold-read")
+        say(holdRead(application, reader));
+    else if (command == "release-read")
+        say(releaseRead(reader));
     else if (command == "type")
         say(typeIntoRegister(application, QString::fromUtf8(argument)));
     else if (command == "dialog")
@@ -203,9 +269,11 @@ int runApplication(int argc, char *argv[])
             say(message.text.toUtf8().replace('\n', "\\n"));
         });
     QTimer::singleShot(0, &application, [] { say("running"); });
+    // Declared after the application, so it closes before the program's own connection.
+    std::unique_ptr<Database> reader;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
-    QObject::connect(&input, &QSocketNotifier::activated, &application, [&application, &input, &pending] {
+    QObject::connect(&input, &QSocketNotifier::activated, &application, [&application, &input, &pending, &reader] {
         char buffer[256];
         const ssize_t read = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (read > 0) {
@@ -213,7 +281,7 @@ int runApplication(int argc, char *argv[])
             for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
                 const QByteArray line = pending.left(end);
                 pending.remove(0, end + 1);
-                runCommand(application, line);
+                runCommand(application, reader, line);
             }
             return;
         }

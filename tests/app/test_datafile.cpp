@@ -42,7 +42,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
+#include <optional>
 
 // The data file is the program's own for as long as it runs: a file moved,
 // replaced or removed under it takes no more saves and is not written at
@@ -239,7 +241,7 @@ enum class OutsideAct {
 };
 
 // What the program does next.
-enum class NextStep { Save, Quit };
+enum class NextStep { Save, Quit, Terminate };
 
 } // namespace
 
@@ -269,6 +271,116 @@ bool copyFile(const QString &from, const QString &to)
 {
     return runShell(QStringLiteral("cp"), {from, to});
 }
+
+// The program the outside acts meet: in this process, or started as main()
+// starts it, in a child process, to be ended by a signal. Its saves are
+// numbered rows, "Saved 0" on, as the child's are.
+class ActedOnProgram
+{
+public:
+    ActedOnProgram(const StartupFolder &folder, bool inChild)
+    {
+        if (inChild)
+            m_child = std::make_unique<StartedCopy>(folder);
+        else
+            m_program = std::make_unique<Program>(QFile::encodeName(folder.data));
+    }
+
+    bool start()
+    {
+        if (m_child)
+            return m_child->firstLine() == "running";
+        if (!m_program->start(false))
+            return false;
+        m_account = m_program->addAccount(QStringLiteral("Checking"));
+        return true;
+    }
+
+    // The program's connection; none when it runs in the child.
+    Database *database() const { return m_program ? m_program->state->database() : nullptr; }
+
+    // Saves rows one by one, or in one transaction as an import does.
+    bool save(int count, int memoWidth, bool asImport = false)
+    {
+        if (m_child) {
+            if (!ask(QByteArray(asImport ? "import " : "add ") + QByteArray::number(count) + ' '
+                         + QByteArray::number(memoWidth),
+                    "added"))
+                return false;
+            for (int n = 0; n < count; ++n)
+                m_saved.append(QStringLiteral("Saved %1").arg(m_saved.size()));
+            return true;
+        }
+        std::optional<SqlTransaction> import;
+        if (asImport)
+            import.emplace(database());
+        QStringList payees;
+        for (int n = 0; n < count; ++n) {
+            payees.append(QStringLiteral("Saved %1").arg(m_saved.size() + n));
+            if (!m_program->addTransaction(m_account, payees.last(), -100, QString(memoWidth, QLatin1Char('m'))))
+                return false;
+        }
+        if (import && !import->commit())
+            return false;
+        m_saved += payees;
+        return true;
+    }
+
+    bool write(const QString &sql)
+    {
+        if (m_child)
+            return ask("write " + sql.toUtf8(), "written");
+        SqlTransaction transaction(database());
+        QSqlQuery query(*database()->db());
+        return query.exec(sql) && transaction.commit();
+    }
+
+    // One of the program's readers begins a read and holds it.
+    bool holdRead()
+    {
+        if (m_child)
+            return ask("hold-read", "holding");
+        m_reader = std::make_unique<Database>();
+        if (!m_reader->openHeld(database()->heldFile()))
+            return false;
+        QSqlQuery read(*m_reader->db());
+        return read.exec(QStringLiteral("BEGIN")) && read.exec(QStringLiteral("SELECT COUNT(*) FROM transactions"))
+               && read.next();
+    }
+
+    bool releaseRead()
+    {
+        m_reader.reset();
+        return !m_child || ask("release-read", "released");
+    }
+
+    // Quit, or SIGTERM to the child; false when it does not end as it should.
+    bool end()
+    {
+        if (!m_child) {
+            m_program->end();
+            return true;
+        }
+        m_child->signal(SIGTERM);
+        return m_child->exitCode() == 0;
+    }
+
+    QStringList saved() const { return m_saved; }
+
+private:
+    bool ask(const QByteArray &command, const QByteArray &answer)
+    {
+        m_child->send(command);
+        return m_child->line(++m_answers) == answer;
+    }
+
+    std::unique_ptr<Program> m_program;
+    std::unique_ptr<StartedCopy> m_child;
+    std::unique_ptr<Database> m_reader;
+    Account m_account;
+    QStringList m_saved;
+    int m_answers = 0;
+};
 
 // The rows a database file and its log hold together, read from copies so
 // that the files themselves stay as they are.
@@ -466,10 +578,10 @@ private Q_SLOTS:
     }
 
     // A person or another program acts on the data file while the program
-    // runs, then the program saves, or quits. A touch, and every program
-    // writing through SQLite (also while one of the program's readers holds
-    // a read), costs no save: every row reported saved is in the file at
-    // the next start. A file put over it (another database, or a copy of
+    // runs, then the program saves, quits, or is ended by SIGTERM. A touch,
+    // and every program writing through SQLite (also while one of the
+    // program's readers holds a read), costs no save: every row reported
+    // saved is in the file at the next start. A file put over it (another database, or a copy of
     // this one put back) takes no more saves and is left whole with its own
     // rows, and the program's log is set aside beside it and named.
     void outsideActsOnTheRunningProgram_data()
@@ -495,6 +607,7 @@ private Q_SLOTS:
         const QList<std::pair<const char *, NextStep>> nextSteps{
             {"a save", NextStep::Save},
             {"Quit", NextStep::Quit},
+            {"SIGTERM", NextStep::Terminate},
         };
         for (const auto &[nextName, next] : nextSteps) {
             for (const auto &[actName, act] : acts) {
@@ -510,32 +623,25 @@ private Q_SLOTS:
         QFETCH(OutsideAct, act);
         QFETCH(bool, readerHolds);
         QFETCH(NextStep, next);
-        QTemporaryDir root;
-        const QString folder = root.filePath(QStringLiteral("data"));
-        const QString path = folder + QStringLiteral("/tallyra.db");
+        StartupFolder startup;
+        const QString folder = startup.data;
+        const QString path = startup.database();
         const QString log = path + QStringLiteral("-wal");
-        const QString otherPath = root.filePath(QStringLiteral("other.db"));
-        const QString copyPath = root.filePath(QStringLiteral("copy.db"));
+        const QString otherPath = startup.root.filePath(QStringLiteral("other.db"));
+        const QString copyPath = startup.root.filePath(QStringLiteral("copy.db"));
         QCOMPARE(makeOtherDatabase(otherPath), QString());
         const QStringList other = contents(otherPath);
         QVERIFY(other.contains(QStringLiteral("integrity: ok")));
 
-        Program program(QFile::encodeName(folder));
-        QVERIFY(program.start(false));
-        Database *database = program.state->database();
-        QSignalSpy lost(database, &Database::heldFileLost);
-        const Account checking = program.addAccount(QStringLiteral("Checking"));
+        ActedOnProgram program(startup, next == NextStep::Terminate);
+        QVERIFY(program.start());
+        Database *database = program.database();
+        std::unique_ptr<QSignalSpy> lost;
+        if (database)
+            lost = std::make_unique<QSignalSpy>(database, &Database::heldFileLost);
         // Rows wide enough that every save writes page 1 (the file grows).
-        const QString memo(1500, QLatin1Char('m'));
-        QStringList saved;
-        const auto save = [&](const QString &payee) {
-            if (!program.addTransaction(checking, payee, -100, memo))
-                return false;
-            saved.append(payee);
-            return true;
-        };
-        for (int row = 0; row < 3; ++row)
-            QVERIFY(save(QStringLiteral("Before %1").arg(row)));
+        constexpr int kMemo = 1500;
+        QVERIFY(program.save(3, kMemo));
 
         const bool ownCopy = act == OutsideAct::OwnCopyPutBack || act == OutsideAct::OwnCopyPutBackWithLog;
         const bool copyWithLog = act == OutsideAct::OwnCopyPutBackWithLog;
@@ -549,53 +655,29 @@ private Q_SLOTS:
 
         // An import large enough for the program to copy its log into the
         // file, as it does every thousand pages.
-        {
-            SqlTransaction import(database);
-            QStringList imported;
-            const QString pageOfMemo(4000, QLatin1Char('i'));
-            for (int row = 0; row < 1100; ++row) {
-                const QString payee = QStringLiteral("Imported %1").arg(row);
-                QVERIFY(program.addTransaction(checking, payee, -200, pageOfMemo));
-                imported.append(payee);
-            }
-            QVERIFY(import.commit());
-            saved += imported;
-        }
+        QVERIFY(program.save(1100, 4000, true));
         if (act == OutsideAct::OwnCopySamePageOne) {
             // Wide settings, then the same settings edited in place, each
             // enough for the program to copy them into the file; the edits
             // leave the file's page 1 as it was.
-            const auto write = [database](const QString &sql) {
-                SqlTransaction transaction(database);
-                QSqlQuery query(*database->db());
-                return query.exec(sql) && transaction.commit();
-            };
-            QVERIFY(write(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                                         "WHERE i < 1100) INSERT INTO preferences SELECT 'wide ' || i, "
-                                         "printf('%.4000c', 'a') FROM n")));
+            QVERIFY(program.write(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                 "WHERE i < 1100) INSERT INTO preferences SELECT 'wide ' || i, "
+                                                 "printf('%.4000c', 'a') FROM n")));
             QVERIFY(copyFile(path, copyPath));
-            QVERIFY(write(QStringLiteral("UPDATE preferences SET value = replace(value, 'a', 'b') "
-                                         "WHERE key LIKE 'wide %'")));
+            QVERIFY(program.write(QStringLiteral("UPDATE preferences SET value = replace(value, 'a', 'b') "
+                                                 "WHERE key LIKE 'wide %'")));
             QVERIFY(runShell(QStringLiteral("cmp"), {QStringLiteral("-n"), QStringLiteral("100"), path, copyPath}));
             QVERIFY(!runShell(QStringLiteral("cmp"), {QStringLiteral("-s"), path, copyPath}));
         }
         const QStringList sameHeaderCopy =
             act == OutsideAct::OwnCopySamePageOne ? contentsOfCopy(copyPath, false) : QStringList();
 
-        for (int row = 0; row < 3; ++row)
-            QVERIFY(save(QStringLiteral("Typed %1").arg(row)));
-        std::unique_ptr<Database> reader;
-        if (readerHolds) {
-            reader = std::make_unique<Database>();
-            QVERIFY(reader->openHeld(database->heldFile()));
-            QSqlQuery read(*reader->db());
-            QVERIFY(read.exec(QStringLiteral("BEGIN")));
-            QVERIFY(read.exec(QStringLiteral("SELECT COUNT(*) FROM transactions")) && read.next());
-        }
+        QVERIFY(program.save(3, kMemo));
+        if (readerHolds)
+            QVERIFY(program.holdRead());
         // Saved after the reader's read began: a checkpoint copies only the
         // log before these while it holds the read.
-        for (int row = 3; row < 6; ++row)
-            QVERIFY(save(QStringLiteral("Typed %1").arg(row)));
+        QVERIFY(program.save(3, kMemo));
 
         switch (act) {
         case OutsideAct::Touch:
@@ -645,10 +727,10 @@ private Q_SLOTS:
         const bool logSetAside = act == OutsideAct::OwnCopyPutBack || act == OutsideAct::OwnCopySamePageOne
                                  || act == OutsideAct::OtherCopiedOver;
         if (next == NextStep::Save) {
-            QCOMPARE(save(QStringLiteral("After")), !replaced);
+            QCOMPARE(program.save(1, kMemo), !replaced);
             if (replaced) {
                 QVERIFY(database->lastFailure().isFileMoved());
-                QTRY_COMPARE(lost.size(), 1);
+                QTRY_COMPARE(lost->size(), 1);
             }
             if (logSetAside) {
                 const QString setAside = database->setAsideLog();
@@ -657,14 +739,17 @@ private Q_SLOTS:
                 QCOMPARE(QFileInfo(setAside).dir(), QDir(folder));
             }
         }
-        reader.reset();
-        program.end();
-        QCOMPARE(lost.size(), replaced && next == NextStep::Save ? 1 : 0);
+        if (readerHolds)
+            QVERIFY(program.releaseRead());
+        QVERIFY(program.end());
+        if (lost)
+            QCOMPARE(lost->size(), replaced && next == NextStep::Save ? 1 : 0);
 
         QCOMPARE(setAsideLogsIn(folder).size(), logSetAside ? 1 : 0);
         if (!replaced) {
             const QStringList rows = contents(path);
             QVERIFY(rows.contains(QStringLiteral("integrity: ok")));
+            QStringList saved = program.saved();
             saved.sort();
             QCOMPARE(payeesIn(rows), saved);
             QCOMPARE(rows.contains(QStringLiteral("preferences:outside|x")), act == OutsideAct::Insert);
