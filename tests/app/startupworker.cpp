@@ -80,6 +80,7 @@
 
 #include <atomic>
 #include <memory>
+#include <functional>
 #include <optional>
 
 #include <cstdio>
@@ -273,16 +274,25 @@ int runApplication(int argc, char *argv[])
     std::unique_ptr<Database> reader;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
-    QObject::connect(&input, &QSocketNotifier::activated, &application, [&application, &input, &pending, &reader] {
+    std::function<void()> runPending = [&application, &pending, &reader, &runPending] {
+        // The event loop runs before start-up has made the window (the
+        // database update's own loop): commands wait for it.
+        if (!application.mainWindow()) {
+            QTimer::singleShot(20, &application, runPending);
+            return;
+        }
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QByteArray line = pending.left(end);
+            pending.remove(0, end + 1);
+            runCommand(application, reader, line);
+        }
+    };
+    QObject::connect(&input, &QSocketNotifier::activated, &application, [&input, &pending, &runPending, &application] {
         char buffer[256];
         const ssize_t read = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (read > 0) {
             pending.append(buffer, read);
-            for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
-                const QByteArray line = pending.left(end);
-                pending.remove(0, end + 1);
-                runCommand(application, reader, line);
-            }
+            runPending();
             return;
         }
         input.setEnabled(false);
