@@ -2200,12 +2200,6 @@ Alle Buchungen, wiederkehrenden Einträge und der Abgleichsverlauf dieses Kontos
     <message>
         <source>Quit Tallyra and start it again.</source>
         <translation>Beenden Sie Tallyra und starten Sie es erneut.</translation>
-        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
-
-Quit Tallyra and start it again.</source>
-        <translation>Die Datendatei %1 wurde verschoben, ersetzt oder entfernt, während Tallyra lief, daher kann nichts mehr gespeichert werden.
-
-Beenden Sie Tallyra und starten Sie es erneut.</translation>
     </message>
 </context>
 <context>

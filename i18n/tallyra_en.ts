@@ -2106,9 +2106,6 @@ All transactions, recurring entries, and reconciliation history for this account
     </message>
     <message>
         <source>Quit Tallyra and start it again.</source>
-        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
-
-Quit Tallyra and start it again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2200,12 +2200,6 @@ Se quitarán todas las transacciones, entradas recurrentes e historial de concil
     <message>
         <source>Quit Tallyra and start it again.</source>
         <translation>Cierre Tallyra y vuelva a iniciarlo.</translation>
-        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
-
-Quit Tallyra and start it again.</source>
-        <translation>El archivo de datos %1 se movió, se reemplazó o se eliminó mientras Tallyra estaba en ejecución, así que no se puede guardar nada más.
-
-Cierre Tallyra y vuelva a iniciarlo.</translation>
     </message>
 </context>
 <context>

@@ -2200,12 +2200,6 @@ Toutes les opérations, les écritures récurrentes et l&apos;historique des rap
     <message>
         <source>Quit Tallyra and start it again.</source>
         <translation>Quittez Tallyra et relancez-le.</translation>
-        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
-
-Quit Tallyra and start it again.</source>
-        <translation>Le fichier de données %1 a été déplacé, remplacé ou supprimé pendant que Tallyra était en cours d&apos;exécution ; plus rien ne peut être enregistré.
-
-Quittez Tallyra et relancez-le.</translation>
     </message>
 </context>
 <context>

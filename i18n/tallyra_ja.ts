@@ -2190,12 +2190,6 @@ All transactions, recurring entries, and reconciliation history for this account
     <message>
         <source>Quit Tallyra and start it again.</source>
         <translation>Tallyra を終了して、もう一度起動してください。</translation>
-        <source>The data file %1 was moved, replaced or removed while Tallyra was running, so nothing more can be saved.
-
-Quit Tallyra and start it again.</source>
-        <translation>Tallyra の実行中にデータファイル %1 が移動、置き換え、または削除されたため、これ以上保存できません。
-
-Tallyra を終了して、もう一度起動してください。</translation>
     </message>
 </context>
 <context>
