@@ -5,14 +5,30 @@
 
 #include <QFile>
 #include <QMetaObject>
+#include <QSqlQuery>
+
+namespace {
+
+// The program's connection drops every page it caches on its first read
+// after the restore commits, one page at a time: with a full cache that is
+// a long pause on the window's thread. While the restore runs the cache is
+// let go of in small steps instead, and given back its size afterwards.
+constexpr qint64 kCacheStepKiB = 2048;
+constexpr qint64 kCacheFloorKiB = 1024;
+constexpr int kCacheStepMs = 20;
+
+} // namespace
 
 BackupRestorer::BackupRestorer(Database *database, TransactionRepository *transactions, QObject *parent)
     : QObject(parent)
     , m_database(database)
     , m_transactions(transactions)
     , m_run(std::make_unique<LatestRead>(database))
+    , m_cacheShrink(new QTimer(this))
 {
     qRegisterMetaType<BackupRestoreResult>();
+    m_cacheShrink->setInterval(kCacheStepMs);
+    connect(m_cacheShrink, &QTimer::timeout, this, &BackupRestorer::shrinkProgramCache);
     connect(m_run.get(), &LatestRead::readFailed, this, [this](const QString &reason) {
         BackupRestoreResult result;
         result.path = m_path;
@@ -45,6 +61,13 @@ bool BackupRestorer::start(const QString &path, BackupImportMode mode)
     m_localWrites = mark ? std::optional<quint64>(mark->localWrites) : std::nullopt;
     m_bulk = std::make_unique<BulkWriteScope>(m_database);
     m_noWait = std::make_unique<NoBusyWait>(m_database);
+    QSqlQuery cache(*m_database->db());
+    if (cache.exec(QStringLiteral("PRAGMA cache_size")) && cache.next()) {
+        m_programCacheSize = cache.value(0).toInt();
+        // Negative: KiB; positive: pages, of at most 64 KiB.
+        m_programCacheKiB = *m_programCacheSize < 0 ? -qint64(*m_programCacheSize) : qint64(*m_programCacheSize) * 64;
+        m_cacheShrink->start();
+    }
 
     // The window hears of the progress only when the percentage moves.
     BackupService::Progress progress = [this, lastPercent = qint64(-1)](const QString &, qint64 done,
@@ -83,6 +106,21 @@ bool BackupRestorer::start(const QString &path, BackupImportMode mode)
     return true;
 }
 
+void BackupRestorer::shrinkProgramCache()
+{
+    m_programCacheKiB = std::max(kCacheFloorKiB, m_programCacheKiB - kCacheStepKiB);
+    QSqlQuery(*m_database->db()).exec(QStringLiteral("PRAGMA cache_size=-%1").arg(m_programCacheKiB));
+    if (m_programCacheKiB <= kCacheFloorKiB)
+        m_cacheShrink->stop();
+}
+
+void BackupRestorer::restoreProgramCache()
+{
+    m_cacheShrink->stop();
+    if (const std::optional<int> size = std::exchange(m_programCacheSize, std::nullopt))
+        QSqlQuery(*m_database->db()).exec(QStringLiteral("PRAGMA cache_size=%1").arg(*size));
+}
+
 void BackupRestorer::reportProgress(qint64 done, qint64 total)
 {
     if (m_running)
@@ -101,8 +139,11 @@ void BackupRestorer::finish(BackupRestoreResult &result)
         const std::optional<Database::TableMark> mark = m_database->transactionsMark();
         if (result.totals && mark && m_localWrites == mark->localWrites)
             m_transactions->keepTotals(std::move(*result.totals));
-        Q_EMIT dataRestored();
     }
+    // After the first read since the commit, which dropped what was cached.
+    restoreProgramCache();
+    if (result.fileRead && !result.import.aborted)
+        Q_EMIT dataRestored();
     m_bulk.reset();
     Q_EMIT finished(result);
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -66,6 +67,8 @@ Q_SIGNALS:
 private:
     void finish(BackupRestoreResult &result);
     void reportProgress(qint64 done, qint64 total);
+    void shrinkProgramCache();
+    void restoreProgramCache();
 
     Database *m_database;
     TransactionRepository *m_transactions;
@@ -78,6 +81,11 @@ private:
     std::unique_ptr<NoBusyWait> m_noWait;
     Gate m_gate;
     bool m_running = false;
+    // The program's connection's page cache, as it was before the restore
+    // (PRAGMA cache_size), and the limit it is being lowered through.
+    std::optional<int> m_programCacheSize;
+    qint64 m_programCacheKiB = 0;
+    QTimer *m_cacheShrink = nullptr;
 };
 
 Q_DECLARE_METATYPE(BackupRestoreResult)
