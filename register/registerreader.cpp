@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QMutex>
+#include <QSqlQuery>
 #include <QThread>
 #include <QTimer>
 
@@ -16,6 +17,8 @@ struct RegisterReader::Channel
 };
 
 namespace {
+
+constexpr int kReadCacheKiB = 2048;
 
 // Reading threads nobody waits for any more end on their own; the program
 // waits for those still running before it ends.
@@ -184,6 +187,10 @@ void RegisterReader::start(Job job)
             Database database;
             if (database.openHeld(held)) {
                 const InterruptWhenStale interrupt(database, stale);
+                // One pass over the account on a connection closed right
+                // after: a large page cache would only add to the memory the
+                // read holds while the rows pile up, at no gain in speed.
+                QSqlQuery(*database.db()).exec(QStringLiteral("PRAGMA cache_size=-%1").arg(kReadCacheKiB));
                 TransactionRepository transactions(&database);
                 rows = readJob(transactions, job, [&stale] { return stale.stale(); });
             } else {
