@@ -36,20 +36,13 @@ constexpr int kRuns = 3;
 
 bool measure(Application &application, const QString &folder)
 {
-    MainWindow *window = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<MainWindow *>(widget))
-            window = found;
-    }
-    auto *state = application.findChild<AppState *>();
-    if (!window || !state) {
-        std::fprintf(stderr, "the program showed no main window\n");
+    DrivenProgram program(application, folder);
+    if (!program.found())
         return false;
-    }
-    BackupFileChooser chooser(folder);
-    FileChooser::setCurrent(&chooser);
-    AnsweredPrompts prompts;
-    UserPrompts::setCurrent(&prompts);
+    MainWindow *window = program.window;
+    AppState *state = program.state;
+    BackupFileChooser &chooser = program.chooser;
+    AnsweredPrompts &prompts = program.prompts;
     window->resize(1400, 900);
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
@@ -86,8 +79,6 @@ bool measure(Application &application, const QString &folder)
     printStallVs100ms("restore_100k_stall_vs_100ms", worst.gapMs);
     std::printf("restore_100k_window_thread_busiest_gap: %.1f ms\n", worst.busiestCpuMs);
     printMs("restore_100k_through_settings", times[times.size() / 2]);
-    FileChooser::setCurrent(nullptr);
-    UserPrompts::setCurrent(nullptr);
     return prompts.messages == kRuns;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/appstate.h"
 #include "register/registermodel.h"
 #include "register/registerscreen.h"
 #include "register/registertableview.h"
@@ -150,6 +151,40 @@ public:
 
 private:
     QTimer m_answer;
+};
+
+// The program main() started, driven here: its file dialogs and messages
+// are answered by this while it lives.
+class DrivenProgram
+{
+public:
+    DrivenProgram(const QObject &application, const QString &folder)
+        : chooser(folder)
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<MainWindow *>(widget))
+                window = found;
+        }
+        state = application.findChild<AppState *>();
+        if (!found())
+            std::fprintf(stderr, "the program showed no main window\n");
+        FileChooser::setCurrent(&chooser);
+        UserPrompts::setCurrent(&prompts);
+    }
+    ~DrivenProgram()
+    {
+        FileChooser::setCurrent(nullptr);
+        UserPrompts::setCurrent(nullptr);
+    }
+    DrivenProgram(const DrivenProgram &) = delete;
+    DrivenProgram &operator=(const DrivenProgram &) = delete;
+
+    bool found() const { return window && state; }
+
+    MainWindow *window = nullptr;
+    AppState *state = nullptr;
+    BackupFileChooser chooser;
+    AnsweredPrompts prompts;
 };
 
 } // namespace Bench

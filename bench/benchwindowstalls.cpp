@@ -25,8 +25,6 @@
 #include "register/registermodel.h"
 #include "register/registerscreen.h"
 #include "register/registertableview.h"
-#include "register/userprompts.h"
-#include "screens/filechooser.h"
 #include "screens/reportsscreen.h"
 #include "screens/searchscreen.h"
 #include "screens/settingsscreen.h"
@@ -185,20 +183,13 @@ void measurePath(const char *name, int runs, const std::function<void()> &prepar
 // Every path, in the running program; false when the window was not found.
 bool measurePaths(Application &application, const QString &folder, const QString &big, const QString &small)
 {
-    MainWindow *mainWindow = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<MainWindow *>(widget))
-            mainWindow = found;
-    }
-    auto *state = application.findChild<AppState *>();
-    if (!mainWindow || !state) {
-        std::fprintf(stderr, "the program showed no main window\n");
+    DrivenProgram program(application, folder);
+    if (!program.found())
         return false;
-    }
-    BackupFileChooser chooser(folder);
-    FileChooser::setCurrent(&chooser);
-    AnsweredPrompts prompts;
-    UserPrompts::setCurrent(&prompts);
+    MainWindow *mainWindow = program.window;
+    AppState *state = program.state;
+    BackupFileChooser &chooser = program.chooser;
+    AnsweredPrompts &prompts = program.prompts;
     PreferencesRepository *preferences = state->preferencesRepository();
 
     Window window(mainWindow);
@@ -403,8 +394,6 @@ bool measurePaths(Application &application, const QString &folder, const QString
             return measureRestore(settings, state, [&] { return prompts.messages > messagesBefore; }, showsBig);
         });
 
-    FileChooser::setCurrent(nullptr);
-    UserPrompts::setCurrent(nullptr);
     return true;
 }
 

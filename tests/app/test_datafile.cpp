@@ -430,6 +430,38 @@ QString fileLostText(const QString &path, const QString &setAside)
                                               .arg(setAside)));
 }
 
+// A running program whose register lists one saved row, "Before", and
+// another database beside its data folder, to put over its file.
+struct OneRowBesideAnother
+{
+    OneRowBesideAnother()
+        : program(QFile::encodeName(folder))
+    {
+    }
+
+    // Check QTest::currentTestFailed() after it.
+    void start()
+    {
+        QCOMPARE(makeOtherDatabase(otherPath), QString());
+        other = contents(otherPath);
+        QVERIFY(other.contains(QStringLiteral("integrity: ok")));
+        QVERIFY(program.start(true));
+        const Account checking = program.addAccount(QStringLiteral("Checking"));
+        program.window->selectAccount(checking.id);
+        settleEvents();
+        typeRegisterTransaction(program.window.get(), program.window->registerScreen(), QStringLiteral("Before"),
+            QStringLiteral("12.00"));
+        QCOMPARE(program.listedPayees(), QStringList{QStringLiteral("Before")});
+    }
+
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("data"));
+    const QString path = folder + QStringLiteral("/tallyra.db");
+    const QString otherPath = root.filePath(QStringLiteral("other.db"));
+    QStringList other;
+    Program program;
+};
+
 } // namespace
 
 class DataFileTest : public QObject
@@ -455,25 +487,15 @@ private Q_SLOTS:
     void savesAfterTheDataFileWentAreRefusedAndTheFileAtThePathIsLeftWhole()
     {
         QFETCH(DataFileChange::Kind, change);
-        QTemporaryDir root;
-        const QString folder = root.filePath(QStringLiteral("data"));
-        const QString path = folder + QStringLiteral("/tallyra.db");
-        const QString otherPath = root.filePath(QStringLiteral("other.db"));
-        QCOMPARE(makeOtherDatabase(otherPath), QString());
-        const QStringList other = contents(otherPath);
-        QVERIFY(other.contains(QStringLiteral("integrity: ok")));
-
-        Program program(QFile::encodeName(folder));
-        QVERIFY(program.start(true));
-        const Account checking = program.addAccount(QStringLiteral("Checking"));
-        program.window->selectAccount(checking.id);
-        settleEvents();
-        typeRegisterTransaction(program.window.get(), program.window->registerScreen(), QStringLiteral("Before"),
-            QStringLiteral("12.00"));
-        QCOMPARE(program.listedPayees(), QStringList{QStringLiteral("Before")});
+        OneRowBesideAnother books;
+        books.start();
+        if (QTest::currentTestFailed())
+            return;
+        Program &program = books.program;
+        const QString &path = books.path;
         const QString total = program.window->totalsFooter()->text();
 
-        QVERIFY(DataFileChange::apply(change, QDir(root.path())));
+        QVERIFY(DataFileChange::apply(change, QDir(books.root.path())));
 
         // The loss is told once; the typing kept in the row is asked about
         // when the window closes, and let go.
@@ -518,11 +540,11 @@ private Q_SLOTS:
                 QVERIFY(!QFileInfo::exists(path + QLatin1String(suffix)));
         } else if (change == DataFileChange::MovedAway) {
             QVERIFY(!QFileInfo::exists(path));
-            const QStringList away = contents(root.filePath(QStringLiteral("away.db")));
+            const QStringList away = contents(books.root.filePath(QStringLiteral("away.db")));
             QVERIFY(away.contains(QStringLiteral("integrity: ok")));
             QCOMPARE(payeesIn(away), QStringList{QStringLiteral("Before")});
         } else {
-            QCOMPARE(contents(path), other);
+            QCOMPARE(contents(path), books.other);
         }
     }
 
@@ -539,23 +561,14 @@ private Q_SLOTS:
     void quittingAfterTheDataFileWentTellsOnce()
     {
         QFETCH(DataFileChange::Kind, change);
-        QTemporaryDir root;
-        const QString folder = root.filePath(QStringLiteral("data"));
-        const QString path = folder + QStringLiteral("/tallyra.db");
-        const QString otherPath = root.filePath(QStringLiteral("other.db"));
-        QCOMPARE(makeOtherDatabase(otherPath), QString());
-        const QStringList other = contents(otherPath);
+        OneRowBesideAnother books;
+        books.start();
+        if (QTest::currentTestFailed())
+            return;
+        Program &program = books.program;
+        const QString &path = books.path;
 
-        Program program(QFile::encodeName(folder));
-        QVERIFY(program.start(true));
-        const Account checking = program.addAccount(QStringLiteral("Checking"));
-        program.window->selectAccount(checking.id);
-        settleEvents();
-        typeRegisterTransaction(program.window.get(), program.window->registerScreen(), QStringLiteral("Before"),
-            QStringLiteral("12.00"));
-        QCOMPARE(program.listedPayees(), QStringList{QStringLiteral("Before")});
-
-        QVERIFY(DataFileChange::apply(change, QDir(root.path())));
+        QVERIFY(DataFileChange::apply(change, QDir(books.root.path())));
         MessageBoxAnswers boxes({QStringLiteral("OK")});
         program.window->close();
         QVERIFY(!program.window->isVisible());
@@ -568,12 +581,12 @@ private Q_SLOTS:
         program.end();
 
         if (change == DataFileChange::MovedAway) {
-            const QStringList away = contents(root.filePath(QStringLiteral("away.db")));
+            const QStringList away = contents(books.root.filePath(QStringLiteral("away.db")));
             QVERIFY(away.contains(QStringLiteral("integrity: ok")));
             QCOMPARE(payeesIn(away), QStringList{QStringLiteral("Before")});
         } else {
-            QCOMPARE(contents(path), other);
-            QCOMPARE(setAsideLogsIn(folder).size(), 1);
+            QCOMPARE(contents(path), books.other);
+            QCOMPARE(setAsideLogsIn(books.folder).size(), 1);
         }
     }
 
