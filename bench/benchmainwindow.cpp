@@ -69,12 +69,7 @@ RecurringTransaction dueRule(const QString &accountId, int number)
 int main(int argc, char *argv[])
 {
     QTemporaryDir dir;
-    qputenv("TALLYRA_DATA_DIR", dir.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("share")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.info=false;qt.qpa.*=false");
+    useTemporaryProgramDirectory(dir);
     QApplication application(argc, argv);
 
     const QString path = dir.filePath(QStringLiteral("tallyra.db"));

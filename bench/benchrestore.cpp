@@ -87,9 +87,7 @@ bool measure(Application &application, const QString &folder)
 int main(int argc, char *argv[])
 {
     QTemporaryDir dir;
-    useTemporaryDirectory(dir);
-    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("share")).toUtf8());
-    qputenv("QT_LOGGING_RULES", "*.info=false;qt.qpa.*=false");
+    useTemporaryProgramDirectory(dir);
     Application application(argc, argv);
     Application::setBackgroundChecksEnabled(false);
     createBooks(dir.filePath(QStringLiteral("tallyra.db")), kBiggest);

@@ -26,6 +26,16 @@ inline void useTemporaryDirectory(const QTemporaryDir &dir)
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
 }
 
+// As above, for a benchmark that runs the whole program: anything it keeps
+// under the person's data folder stays in `dir` too, and Qt's info lines
+// stay out of the figures printed.
+inline void useTemporaryProgramDirectory(const QTemporaryDir &dir)
+{
+    useTemporaryDirectory(dir);
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("share")).toUtf8());
+    qputenv("QT_LOGGING_RULES", "*.info=false;qt.qpa.*=false");
+}
+
 // Median of `runs` timings, each returned by `timedRun` in milliseconds (for
 // runs whose set-up must stay outside the measured part).
 inline double medianOfRuns(int runs, const std::function<double()> &timedRun)

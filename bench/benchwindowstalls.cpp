@@ -402,9 +402,7 @@ bool measurePaths(Application &application, const QString &folder, const QString
 int main(int argc, char *argv[])
 {
     QTemporaryDir dir;
-    useTemporaryDirectory(dir);
-    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("share")).toUtf8());
-    qputenv("QT_LOGGING_RULES", "*.info=false;qt.qpa.*=false");
+    useTemporaryProgramDirectory(dir);
     Application application(argc, argv);
     Application::setBackgroundChecksEnabled(false);
     chosenPaths = QApplication::arguments().mid(1);
