@@ -252,7 +252,7 @@ void RegisterScreen::setAccount(const QString &accountId)
     if (sameAccount) {
         // Chosen again, the account is read again: an open cell would hold
         // the read back. Its typing stays in the row.
-        m_navigator->closeOpenEditor(true);
+        closeOpenCell();
     } else {
         // An open cell would hold the read back and leave the previous
         // account's rows, and the typing, under the new account's id.
@@ -614,6 +614,11 @@ bool RegisterScreen::hasTyping() const
 bool RegisterScreen::saveTyping()
 {
     return commitRow();
+}
+
+void RegisterScreen::closeOpenCell()
+{
+    m_navigator->closeOpenEditor(true);
 }
 
 void RegisterScreen::discardTyping()

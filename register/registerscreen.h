@@ -100,6 +100,8 @@ public:
     bool saveTyping();
     // Lets the typing go: the row under edit shows what is stored.
     void discardTyping();
+    // Closes the open cell, if any, its typing kept in the row.
+    void closeOpenCell();
 
 Q_SIGNALS:
     void newTransactionRequested(const QString &accountId);

@@ -278,11 +278,16 @@ void MainWindow::showPageWithoutAccount()
 
 void MainWindow::showPage(QWidget *page)
 {
-    // A register out of sight lets its account go: no cell stays open in it
-    // to hold reads back, Ctrl+N and a half-typed row cannot reach it, and
-    // selecting an account afterwards reads that account.
-    if (page != m_registerPage)
-        m_registerPage->setAccount(QString());
+    // A register out of sight keeps no cell open to hold reads back, and
+    // selecting an account afterwards reads that account. It lets its
+    // account go unless the person's typing waits in it for that account,
+    // still the current one (a sign-out): the typing is theirs to keep or
+    // let go, as at Quit, not the sign-in state's.
+    if (page != m_registerPage) {
+        m_registerPage->closeOpenCell();
+        if (!m_registerPage->hasTyping() || m_registerPage->accountId() != m_state->currentAccountId())
+            m_registerPage->setAccount(QString());
+    }
     m_pageStack->setCurrentWidget(page);
 }
 
@@ -817,7 +822,11 @@ void MainWindow::setupMenuBar()
 
     QMenu *file = bar->addMenu(tr("&File"));
     file->addAction(tr("&New Transaction"), QKeySequence(QStringLiteral("Ctrl+N")), this,
-        [this] { m_registerPage->beginNewTransaction(); });
+        [this] {
+            // Not into a register out of sight.
+            if (m_pageStack->currentWidget() == m_registerPage)
+                m_registerPage->beginNewTransaction();
+        });
     file->addAction(tr("New &Account"), QKeySequence(QStringLiteral("Ctrl+Shift+N")), this,
         &MainWindow::showNewAccountDialog);
     file->addSeparator();

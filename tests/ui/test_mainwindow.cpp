@@ -31,6 +31,7 @@
 #include "data/recurringrepository.h"
 #include "support/environmentoverride.h"
 #include "support/memorytokenstore.h"
+#include "support/messageboxanswers.h"
 #include "support/onlineenvironment.h"
 #include "sync/syncapplier.h"
 #include "sync/syncengine.h"
@@ -1234,9 +1235,19 @@ private Q_SLOTS:
 
     // Signing out from the menu with the register's table focused shows the
     // welcome page: the hidden register opens no cell, and signing in again
-    // shows the account as stored, a row written meanwhile included.
+    // shows the account as stored, a row written meanwhile included. A payee
+    // half typed into the new row is still there, and still asked about at
+    // Quit while signed out.
+    void signingOutAndInWithTheTableFocusedLeavesNoReadBehind_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("nothing typed") << QString();
+        QTest::newRow("a payee half typed") << QStringLiteral("Half typ");
+    }
+
     void signingOutAndInWithTheTableFocusedLeavesNoReadBehind()
     {
+        QFETCH(QString, typed);
         OnlineWindow f;
         QVERIFY(f.start());
         Account account;
@@ -1261,8 +1272,14 @@ private Q_SLOTS:
         RegisterScreen *screen = window->registerScreen();
         QVERIFY(settleRegister(*screen));
         QCOMPARE(window->pageStack()->currentWidget(), screen);
-        clickRegisterCell(screen, screen->model()->newRowPosition(), RegisterModel::BalanceColumn);
-        QCOMPARE(QApplication::focusWidget(), screen->table());
+        if (typed.isEmpty()) {
+            clickRegisterCell(screen, screen->model()->newRowPosition(), RegisterModel::BalanceColumn);
+            QCOMPARE(QApplication::focusWidget(), screen->table());
+        } else {
+            clickRegisterCell(screen, screen->model()->newRowPosition(), RegisterModel::PayeeColumn);
+            typeWhereTheFocusIs(window, typed);
+            QVERIFY(screen->table()->isEditing());
+        }
 
         QSignalSpy signedOut(f.state->onlineClient()->authClient(), &LumoAccount::AuthClient::logoutCompleted);
         pressKey(window, Qt::Key_F, Qt::AltModifier);
@@ -1272,14 +1289,26 @@ private Q_SLOTS:
         WindowHarness::settle();
         QCOMPARE(window->pageStack()->currentWidget(), window->welcomeScreen());
         QVERIFY(!screen->table()->isEditing());
+        // Ctrl+N reaches no register out of sight.
+        pressKey(window, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(!screen->table()->isEditing());
 
         QVERIFY(f.state->transactionRepository()->insert(localTransaction(account.id)));
         WindowHarness::settle();
+        if (!typed.isEmpty()) {
+            // Closing while signed out asks about the typing; Cancel keeps it.
+            MessageBoxAnswers boxes({QStringLiteral("Cancel")});
+            window->close();
+            QVERIFY(window->isVisible());
+            QCOMPARE(boxes.texts, QStringList{QStringLiteral(
+                                      "The transaction typed in the register is not saved. Save it before Tallyra closes?")});
+        }
         f.signIn();
         QVERIFY(settleRegister(*screen));
         QCOMPARE(window->pageStack()->currentWidget(), screen);
         const QString difference = differenceFromStore(f.state.get(), window, 0);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(screen->model()->buffer().payee, typed);
     }
 
     // A cell is open and holds back the read a sync page asked for; a click
