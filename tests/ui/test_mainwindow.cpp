@@ -279,6 +279,20 @@ struct OnlineWindow
         QApplication::processEvents();
     }
 
+    // A checking account stored before the window opens; its id is empty
+    // when it could not be stored.
+    Account addChecking()
+    {
+        Account account;
+        account.id = QStringLiteral("acct-1");
+        account.name = QStringLiteral("Checking");
+        account.createdAt = QDateTime::currentDateTimeUtc();
+        account.updatedAt = account.createdAt;
+        if (!state->accountRepository()->insert(account))
+            account.id.clear();
+        return account;
+    }
+
     void signIn()
     {
         const auto issued = online.services->issueTokens();
@@ -1250,12 +1264,8 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         OnlineWindow f;
         QVERIFY(f.start());
-        Account account;
-        account.id = QStringLiteral("acct-1");
-        account.name = QStringLiteral("Checking");
-        account.createdAt = QDateTime::currentDateTimeUtc();
-        account.updatedAt = account.createdAt;
-        QVERIFY(f.state->accountRepository()->insert(account));
+        const Account account = f.addChecking();
+        QVERIFY(!account.id.isEmpty());
         for (int day = 1; day <= 4; ++day) {
             Transaction row = localTransaction(account.id);
             row.date = QDate(2024, 2, day);
@@ -2153,12 +2163,8 @@ private Q_SLOTS:
     {
         OnlineWindow f;
         QVERIFY(f.start());
-        Account account;
-        account.id = QStringLiteral("acct-1");
-        account.name = QStringLiteral("Checking");
-        account.createdAt = QDateTime::currentDateTimeUtc();
-        account.updatedAt = account.createdAt;
-        QVERIFY(f.state->accountRepository()->insert(account));
+        const Account account = f.addChecking();
+        QVERIFY(!account.id.isEmpty());
         f.window = std::make_unique<MainWindow>(f.state.get());
         f.window->show();
         WindowHarness::settle();
