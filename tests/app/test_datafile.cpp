@@ -439,8 +439,9 @@ struct OneRowBesideAnother
     {
     }
 
-    // Check QTest::currentTestFailed() after it.
-    void start()
+    // Starts the program with its one row saved, notes its totals, then
+    // does `change` to the data file. Check QTest::currentTestFailed() after it.
+    void start(DataFileChange::Kind change)
     {
         QCOMPARE(makeOtherDatabase(otherPath), QString());
         other = contents(otherPath);
@@ -452,6 +453,26 @@ struct OneRowBesideAnother
         typeRegisterTransaction(program.window.get(), program.window->registerScreen(), QStringLiteral("Before"),
             QStringLiteral("12.00"));
         QCOMPARE(program.listedPayees(), QStringList{QStringLiteral("Before")});
+        total = program.window->totalsFooter()->text();
+        QVERIFY(DataFileChange::apply(change, QDir(root.path())));
+    }
+
+    // Once the program ended: the program's file went with the change,
+    // whole and holding only its row; another database put at the path is
+    // left as it was.
+    void checkFilesAfter(DataFileChange::Kind change)
+    {
+        if (change == DataFileChange::RemovedWithJournals) {
+            for (const char *suffix : {"", "-wal", "-shm"})
+                QVERIFY(!QFileInfo::exists(path + QLatin1String(suffix)));
+        } else if (change == DataFileChange::MovedAway) {
+            QVERIFY(!QFileInfo::exists(path));
+            const QStringList away = contents(root.filePath(QStringLiteral("away.db")));
+            QVERIFY(away.contains(QStringLiteral("integrity: ok")));
+            QCOMPARE(payeesIn(away), QStringList{QStringLiteral("Before")});
+        } else {
+            QCOMPARE(contents(path), other);
+        }
     }
 
     QTemporaryDir root;
@@ -459,6 +480,8 @@ struct OneRowBesideAnother
     const QString path = folder + QStringLiteral("/tallyra.db");
     const QString otherPath = root.filePath(QStringLiteral("other.db"));
     QStringList other;
+    // The account list's footer with the one row saved.
+    QString total;
     Program program;
 };
 
@@ -488,14 +511,11 @@ private Q_SLOTS:
     {
         QFETCH(DataFileChange::Kind, change);
         OneRowBesideAnother books;
-        books.start();
+        books.start(change);
         if (QTest::currentTestFailed())
             return;
         Program &program = books.program;
         const QString &path = books.path;
-        const QString total = program.window->totalsFooter()->text();
-
-        QVERIFY(DataFileChange::apply(change, QDir(books.root.path())));
 
         // The loss is told once; the typing kept in the row is asked about
         // when the window closes, and let go.
@@ -526,7 +546,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(boxes.texts.size(), 1);
         QCOMPARE(program.listedPayees(), QStringList{QStringLiteral("Before")});
-        QCOMPARE(program.window->totalsFooter()->text(), total);
+        QCOMPARE(program.window->totalsFooter()->text(), books.total);
 
         program.window->close();
         QVERIFY(!program.window->isVisible());
@@ -534,18 +554,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.texts.last(),
             QStringLiteral("The transaction typed in the register is not saved. Save it before Tallyra closes?"));
         program.end();
-
-        if (change == DataFileChange::RemovedWithJournals) {
-            for (const char *suffix : {"", "-wal", "-shm"})
-                QVERIFY(!QFileInfo::exists(path + QLatin1String(suffix)));
-        } else if (change == DataFileChange::MovedAway) {
-            QVERIFY(!QFileInfo::exists(path));
-            const QStringList away = contents(books.root.filePath(QStringLiteral("away.db")));
-            QVERIFY(away.contains(QStringLiteral("integrity: ok")));
-            QCOMPARE(payeesIn(away), QStringList{QStringLiteral("Before")});
-        } else {
-            QCOMPARE(contents(path), books.other);
-        }
+        books.checkFilesAfter(change);
     }
 
     // The file put over the data file, or moved away, after the last save
@@ -562,13 +571,12 @@ private Q_SLOTS:
     {
         QFETCH(DataFileChange::Kind, change);
         OneRowBesideAnother books;
-        books.start();
+        books.start(change);
         if (QTest::currentTestFailed())
             return;
         Program &program = books.program;
         const QString &path = books.path;
 
-        QVERIFY(DataFileChange::apply(change, QDir(books.root.path())));
         MessageBoxAnswers boxes({QStringLiteral("OK")});
         program.window->close();
         QVERIFY(!program.window->isVisible());
@@ -579,15 +587,9 @@ private Q_SLOTS:
         settleEvents();
         QCOMPARE(boxes.texts.size(), 1);
         program.end();
-
-        if (change == DataFileChange::MovedAway) {
-            const QStringList away = contents(books.root.filePath(QStringLiteral("away.db")));
-            QVERIFY(away.contains(QStringLiteral("integrity: ok")));
-            QCOMPARE(payeesIn(away), QStringList{QStringLiteral("Before")});
-        } else {
-            QCOMPARE(contents(path), books.other);
+        books.checkFilesAfter(change);
+        if (change == DataFileChange::OtherCopiedOver)
             QCOMPARE(setAsideLogsIn(books.folder).size(), 1);
-        }
     }
 
     // A person or another program acts on the data file while the program
